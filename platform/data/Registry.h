@@ -1,0 +1,345 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec3.h"
+#include "platform/data/Value.h"
+#include "platform/world/Component.h"
+#include "platform/world/Template.h"
+#include "platform/world/WorldObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace updraft {
+
+// A sprite asset by name: assets/sprites/<name>.svg.
+struct SpriteRef {
+    std::string name;
+    explicit operator bool() const { return !name.empty(); }
+    bool operator==(const SpriteRef&) const = default;
+};
+
+// A sound clip by name; the game makes its clips at start-up and registers them with the mixer.
+struct ClipRef {
+    std::string name;
+    explicit operator bool() const { return !name.empty(); }
+    bool operator==(const ClipRef&) const = default;
+};
+
+struct ClassInfo;
+struct OperationInfo;
+
+// A bound call of a registered operation, as buttons and animation events hold it: on the component of
+// the class on `target`, or on the class's instance when there is no target.
+struct Binding {
+    const ClassInfo* cls = nullptr;
+    const OperationInfo* op = nullptr;
+    WorldObject* target = nullptr;
+    std::vector<Value> args;
+
+    // False when there is nothing to call it on (no instance, or the target lacks the component).
+    bool invoke() const;
+};
+
+// What a field loader needs from the screen loader. Errors are reported at the JSON location that is
+// being read; references are resolved once every object of the batch exists.
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    virtual void error(const std::string& message) = 0;
+    // `set` returns an error message, or an empty string when the object suits the field.
+    virtual void resolveObject(const std::string& path, std::function<std::string(WorldObject*)> set) = 0;
+    virtual TemplateRef findTemplate(const std::string& name) = 0;
+    virtual bool spriteExists(const std::string& name) = 0;
+    virtual bool clipExists(const std::string& name) = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<void(Component&, const nlohmann::json&, FieldContext&)> load;
+    std::function<Value(const Component&)> read;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::vector<Value::Kind> params;
+    std::function<void(Component&, const std::vector<Value>&)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<Component*(WorldObject&)> add;
+    std::function<Component*(const WorldObject&)> get;
+    // The static `instance` of single-instance classes; empty for the others.
+    std::function<Component*()> instance;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(const std::string& fieldName) const;
+    const OperationInfo* operation(const std::string& opName) const;
+};
+
+std::string kindName(Value::Kind kind);
+
+// Reading JSON values into fields and fields into Values, by C++ type.
+template <class T, class Enable = void> struct FieldTraits;
+
+template <> struct FieldTraits<bool> {
+    static constexpr const char* name = "bool";
+    static void load(bool& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (!j.is_boolean()) {
+            ctx.error("expected a bool");
+            return;
+        }
+        f = j.get<bool>();
+    }
+    static Value read(bool f) { return Value::of(f); }
+};
+
+template <> struct FieldTraits<int> {
+    static constexpr const char* name = "int";
+    static void load(int& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (!j.is_number_integer()) {
+            ctx.error("expected an int");
+            return;
+        }
+        f = j.get<int>();
+    }
+    static Value read(int f) { return Value::of(f); }
+};
+
+template <> struct FieldTraits<float> {
+    static constexpr const char* name = "float";
+    static void load(float& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (!j.is_number()) {
+            ctx.error("expected a number");
+            return;
+        }
+        f = j.get<float>();
+    }
+    static Value read(float f) { return Value::of(f); }
+};
+
+template <> struct FieldTraits<std::string> {
+    static constexpr const char* name = "string";
+    static void load(std::string& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (!j.is_string()) {
+            ctx.error("expected a string");
+            return;
+        }
+        f = j.get<std::string>();
+    }
+    static Value read(const std::string& f) { return Value::of(f); }
+};
+
+template <> struct FieldTraits<Vec3> {
+    static constexpr const char* name = "vector";
+    static void load(Vec3& f, const nlohmann::json& j, FieldContext& ctx);
+    static Value read(Vec3 f) { return Value::of(f); }
+};
+
+template <> struct FieldTraits<Color> {
+    static constexpr const char* name = "colour";
+    static void load(Color& f, const nlohmann::json& j, FieldContext& ctx);
+    static Value read(Color f) { return Value::of(f); }
+};
+
+template <> struct FieldTraits<SpriteRef> {
+    static constexpr const char* name = "sprite";
+    static void load(SpriteRef& f, const nlohmann::json& j, FieldContext& ctx);
+    static Value read(const SpriteRef& f) { return Value::of(f.name); }
+};
+
+template <> struct FieldTraits<ClipRef> {
+    static constexpr const char* name = "sound clip";
+    static void load(ClipRef& f, const nlohmann::json& j, FieldContext& ctx);
+    static Value read(const ClipRef& f) { return Value::of(f.name); }
+};
+
+template <> struct FieldTraits<TemplateRef> {
+    static constexpr const char* name = "template";
+    static void load(TemplateRef& f, const nlohmann::json& j, FieldContext& ctx);
+    static Value read(TemplateRef f) { return f != nullptr ? Value::of(f->name()) : Value::none(); }
+};
+
+template <> struct FieldTraits<Binding> {
+    static constexpr const char* name = "binding";
+    static void load(Binding& f, const nlohmann::json& j, FieldContext& ctx);
+    static Value read(const Binding& f);
+};
+
+template <> struct FieldTraits<WorldObject*> {
+    static constexpr const char* name = "object";
+    static void load(WorldObject*& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (j.is_null()) {
+            f = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            ctx.error("expected an object path");
+            return;
+        }
+        ctx.resolveObject(j.get<std::string>(), [&f](WorldObject* o) {
+            f = o;
+            return std::string{};
+        });
+    }
+    static Value read(WorldObject* f) { return Value::ofObject(f); }
+};
+
+std::string componentClassName(const std::type_info& type);
+
+// A reference to a component: the JSON names the object that carries it.
+template <class T> struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static constexpr const char* name = "component";
+    static void load(T*& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (j.is_null()) {
+            f = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            ctx.error("expected an object path");
+            return;
+        }
+        std::string path = j.get<std::string>();
+        ctx.resolveObject(path, [&f, path](WorldObject* o) {
+            f = o->getComponent<T>();
+            return f != nullptr ? std::string{} : "'" + path + "' has no " + componentClassName(typeid(T));
+        });
+    }
+    static Value read(T* f) { return Value::ofObject(f != nullptr ? &f->object() : nullptr); }
+};
+
+template <class E> struct FieldTraits<std::vector<E>> {
+    static constexpr const char* name = "list";
+    static void load(std::vector<E>& f, const nlohmann::json& j, FieldContext& ctx) {
+        if (!j.is_array()) {
+            ctx.error(std::string("expected a list of ") + FieldTraits<E>::name);
+            return;
+        }
+        f.clear();
+        f.resize(j.size());
+        for (size_t n = 0; n < j.size(); ++n) {
+            FieldTraits<E>::load(f[n], j[n], ctx);
+        }
+    }
+    static Value read(const std::vector<E>& f) {
+        std::vector<Value> out;
+        out.reserve(f.size());
+        for (const E& e : f) {
+            out.push_back(FieldTraits<E>::read(e));
+        }
+        return Value::ofList(std::move(out));
+    }
+};
+
+// Operation parameters from Values.
+template <class A> struct ArgTraits;
+template <> struct ArgTraits<int> {
+    static constexpr Value::Kind kind = Value::Kind::Int;
+    static int get(const Value& v) { return v.kind == Value::Kind::Float ? static_cast<int>(v.f) : v.i; }
+};
+template <> struct ArgTraits<float> {
+    static constexpr Value::Kind kind = Value::Kind::Float;
+    static float get(const Value& v) { return v.kind == Value::Kind::Int ? static_cast<float>(v.i) : v.f; }
+};
+template <> struct ArgTraits<long> {
+    static constexpr Value::Kind kind = Value::Kind::Int;
+    static long get(const Value& v) { return v.kind == Value::Kind::Float ? static_cast<long>(v.f) : v.i; }
+};
+template <> struct ArgTraits<bool> {
+    static constexpr Value::Kind kind = Value::Kind::Bool;
+    static bool get(const Value& v) { return v.b; }
+};
+template <> struct ArgTraits<std::string> {
+    static constexpr Value::Kind kind = Value::Kind::String;
+    static std::string get(const Value& v) { return v.s; }
+};
+
+template <class T> class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class M> ClassBuilder& field(const std::string& name, M T::*member) {
+        using Traits = FieldTraits<M>;
+        info_.fields.push_back(
+            {name, Traits::name,
+             [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+                 Traits::load(static_cast<T&>(c).*member, j, ctx);
+             },
+             [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); }});
+        return *this;
+    }
+
+    // A value worked out when read (for the runner), not loaded from screen files.
+    ClassBuilder& computed(const std::string& name, Value (*read)(const T&)) {
+        info_.fields.push_back({name, "computed",
+                                [name](Component&, const nlohmann::json&, FieldContext& ctx) {
+                                    ctx.error("'" + name + "' cannot be set");
+                                },
+                                [read](const Component& c) { return read(static_cast<const T&>(c)); }});
+        return *this;
+    }
+
+    template <class R, class... A> ClassBuilder& op(const std::string& name, R (T::*method)(A...)) {
+        info_.operations.push_back({name,
+                                    {ArgTraits<std::decay_t<A>>::kind...},
+                                    [method](Component& c, const std::vector<Value>& args) {
+                                        callWith(static_cast<T&>(c), method, args,
+                                                 std::index_sequence_for<A...>{});
+                                    }});
+        return *this;
+    }
+
+private:
+    template <class R, class... A, size_t... I>
+    static void callWith(T& target, R (T::*method)(A...), const std::vector<Value>& args,
+                         std::index_sequence<I...>) {
+        (target.*method)(ArgTraits<std::decay_t<A>>::get(args[I])...);
+    }
+
+    ClassInfo& info_;
+};
+
+// Every component class that screen files, the runner and bindings can name, with its fields and
+// operations.
+class Registry {
+public:
+    static Registry& global();
+
+    template <class T> ClassBuilder<T> add(const std::string& name) {
+        auto info = std::make_unique<ClassInfo>();
+        info->name = name;
+        info->add = [](WorldObject& o) -> Component* { return o.addComponent<T>(); };
+        info->get = [](const WorldObject& o) -> Component* { return o.getComponent<T>(); };
+        if constexpr (requires { T::instance; }) {
+            info->instance = []() -> Component* { return T::instance; };
+        }
+        ClassInfo& ref = *info;
+        byType_[std::type_index(typeid(T))] = &ref;
+        classes_[name] = std::move(info);
+        return ClassBuilder<T>(ref);
+    }
+
+    const ClassInfo* find(const std::string& name) const;
+    const ClassInfo* classOf(const Component& component) const;
+    const ClassInfo* classOf(const std::type_info& type) const;
+    const std::map<std::string, std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+
+    // The component of `cls` on `object`, or its instance when object is null.
+    static Component* resolve(const ClassInfo& cls, const WorldObject* object);
+
+private:
+    std::map<std::string, std::unique_ptr<ClassInfo>> classes_;
+    std::map<std::type_index, ClassInfo*> byType_;
+};
+
+} // namespace updraft

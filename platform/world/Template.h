@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace updraft {
+
+class World;
+class WorldObject;
+
+// A description of objects that can be copied into the world any number of times (a template file, or
+// an object of a screen file). Building one makes the copy inside a batch: every field and reference is
+// set before any hook of the copy runs.
+class Template {
+public:
+    virtual ~Template() = default;
+    virtual const std::string& name() const = 0;
+    virtual WorldObject* build(World& world, WorldObject* parent) const = 0;
+};
+
+using TemplateRef = const Template*;
+
+} // namespace updraft

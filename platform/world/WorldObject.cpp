@@ -1,0 +1,181 @@
+#include "platform/world/WorldObject.h"
+
+#include "platform/world/Component.h"
+#include "platform/world/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace updraft {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Vec3 rotateZ(Vec3 v, float degrees) {
+    float r = degrees * kDegToRad;
+    float c = std::cos(r);
+    float s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float safeInverse(float v) {
+    return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v;
+}
+} // namespace
+
+WorldObject::WorldObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+WorldObject::~WorldObject() {
+    for (WorldObject* c : children_) {
+        c->parent_ = nullptr;
+        delete c;
+    }
+}
+
+bool WorldObject::activeInHierarchy() const {
+    for (const WorldObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->activeSelf_ || o->destroyed_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void WorldObject::setActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    world_->sync(*this);
+}
+
+void WorldObject::removeChild(WorldObject* child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void WorldObject::setParent(WorldObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this || (parent != nullptr && parent->isDescendantOf(*this))) {
+        return;
+    }
+    Vec3 worldPos = position();
+    float worldRot = rotation();
+    Vec3 worldScale = lossyScale();
+    if (parent_ != nullptr) {
+        parent_->removeChild(this);
+    } else {
+        auto& roots = world_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    } else {
+        world_->roots_.push_back(this);
+    }
+    if (keepWorld) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+        Vec3 ps = parent_ != nullptr ? parent_->lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
+        localScale_ = {worldScale.x * safeInverse(ps.x), worldScale.y * safeInverse(ps.y),
+                       worldScale.z * safeInverse(ps.z)};
+    }
+    world_->sync(*this);
+}
+
+WorldObject* WorldObject::child(std::string_view name) const {
+    for (WorldObject* c : children_) {
+        if (c->name_ == name) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+WorldObject* WorldObject::find(std::string_view relativePath) const {
+    const WorldObject* at = this;
+    while (!relativePath.empty() && at != nullptr) {
+        size_t slash = relativePath.find('/');
+        std::string_view part = relativePath.substr(0, slash);
+        if (!part.empty()) {
+            at = at->child(part);
+        }
+        relativePath = slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
+    }
+    return const_cast<WorldObject*>(at);
+}
+
+std::string WorldObject::path() const {
+    std::string p = parent_ != nullptr ? parent_->path() : std::string{};
+    return p + "/" + name_;
+}
+
+bool WorldObject::isDescendantOf(const WorldObject& other) const {
+    for (const WorldObject* o = parent_; o != nullptr; o = o->parent_) {
+        if (o == &other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Vec3 WorldObject::position() const {
+    return parent_ != nullptr ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+void WorldObject::setPosition(Vec3 worldPosition) {
+    localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+}
+
+float WorldObject::rotation() const {
+    return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_;
+}
+
+void WorldObject::setRotation(float worldDegrees) {
+    localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+Vec3 WorldObject::lossyScale() const {
+    return parent_ != nullptr ? scaleBy(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 WorldObject::transformPoint(Vec3 local) const {
+    Vec3 s = lossyScale();
+    Vec3 p = rotateZ(scaleBy(local, s), rotation());
+    return position() + p;
+}
+
+Vec3 WorldObject::inverseTransformPoint(Vec3 world) const {
+    Vec3 s = lossyScale();
+    Vec3 p = rotateZ(world - position(), -rotation());
+    return {p.x * safeInverse(s.x), p.y * safeInverse(s.y), p.z * safeInverse(s.z)};
+}
+
+Vec3 WorldObject::up() const {
+    return rotateZ({0.0f, 1.0f, 0.0f}, rotation());
+}
+
+void WorldObject::setUp(Vec3 up) {
+    if (up.x == 0.0f && up.y == 0.0f) {
+        return;
+    }
+    setRotation(std::atan2(-up.x, up.y) / kDegToRad);
+}
+
+void WorldObject::attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->object_ = this;
+    components_.push_back(std::move(component));
+    world_->registerComponent(c);
+    if (!building_) {
+        world_->syncComponent(*c);
+    }
+}
+
+void WorldObject::keepAcrossLoads() {
+    if (parent_ != nullptr) {
+        setParent(nullptr);
+    }
+    keptAcrossLoads_ = true;
+}
+
+} // namespace updraft
