@@ -118,7 +118,7 @@ WorldObject* World::find(std::string_view path) const {
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (WorldObject* r : roots_) {
-        if (r->name_ == rootName && !r->destroyed_) {
+        if (r->name_ == rootName) {
             WorldObject* found = r->find(rest);
             if (found != nullptr) {
                 return found;
