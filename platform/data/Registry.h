@@ -90,9 +90,11 @@ struct ClassInfo {
 std::string kindName(Value::Kind kind);
 
 // Reading JSON values into fields and fields into Values, by C++ type.
-template <class T, class Enable = void> struct FieldTraits;
+template <class T, class Enable = void>
+struct FieldTraits;
 
-template <> struct FieldTraits<bool> {
+template <>
+struct FieldTraits<bool> {
     static constexpr const char* name = "bool";
     static void load(bool& f, const nlohmann::json& j, FieldContext& ctx) {
         if (!j.is_boolean()) {
@@ -104,7 +106,8 @@ template <> struct FieldTraits<bool> {
     static Value read(bool f) { return Value::of(f); }
 };
 
-template <> struct FieldTraits<int> {
+template <>
+struct FieldTraits<int> {
     static constexpr const char* name = "int";
     static void load(int& f, const nlohmann::json& j, FieldContext& ctx) {
         if (!j.is_number_integer()) {
@@ -116,7 +119,8 @@ template <> struct FieldTraits<int> {
     static Value read(int f) { return Value::of(f); }
 };
 
-template <> struct FieldTraits<float> {
+template <>
+struct FieldTraits<float> {
     static constexpr const char* name = "float";
     static void load(float& f, const nlohmann::json& j, FieldContext& ctx) {
         if (!j.is_number()) {
@@ -128,7 +132,8 @@ template <> struct FieldTraits<float> {
     static Value read(float f) { return Value::of(f); }
 };
 
-template <> struct FieldTraits<std::string> {
+template <>
+struct FieldTraits<std::string> {
     static constexpr const char* name = "string";
     static void load(std::string& f, const nlohmann::json& j, FieldContext& ctx) {
         if (!j.is_string()) {
@@ -140,43 +145,50 @@ template <> struct FieldTraits<std::string> {
     static Value read(const std::string& f) { return Value::of(f); }
 };
 
-template <> struct FieldTraits<Vec3> {
+template <>
+struct FieldTraits<Vec3> {
     static constexpr const char* name = "vector";
     static void load(Vec3& f, const nlohmann::json& j, FieldContext& ctx);
     static Value read(Vec3 f) { return Value::of(f); }
 };
 
-template <> struct FieldTraits<Color> {
+template <>
+struct FieldTraits<Color> {
     static constexpr const char* name = "colour";
     static void load(Color& f, const nlohmann::json& j, FieldContext& ctx);
     static Value read(Color f) { return Value::of(f); }
 };
 
-template <> struct FieldTraits<SpriteRef> {
+template <>
+struct FieldTraits<SpriteRef> {
     static constexpr const char* name = "sprite";
     static void load(SpriteRef& f, const nlohmann::json& j, FieldContext& ctx);
     static Value read(const SpriteRef& f) { return Value::of(f.name); }
 };
 
-template <> struct FieldTraits<ClipRef> {
+template <>
+struct FieldTraits<ClipRef> {
     static constexpr const char* name = "sound clip";
     static void load(ClipRef& f, const nlohmann::json& j, FieldContext& ctx);
     static Value read(const ClipRef& f) { return Value::of(f.name); }
 };
 
-template <> struct FieldTraits<TemplateRef> {
+template <>
+struct FieldTraits<TemplateRef> {
     static constexpr const char* name = "template";
     static void load(TemplateRef& f, const nlohmann::json& j, FieldContext& ctx);
     static Value read(TemplateRef f) { return f != nullptr ? Value::of(f->name()) : Value::none(); }
 };
 
-template <> struct FieldTraits<Binding> {
+template <>
+struct FieldTraits<Binding> {
     static constexpr const char* name = "binding";
     static void load(Binding& f, const nlohmann::json& j, FieldContext& ctx);
     static Value read(const Binding& f);
 };
 
-template <> struct FieldTraits<WorldObject*> {
+template <>
+struct FieldTraits<WorldObject*> {
     static constexpr const char* name = "object";
     static void load(WorldObject*& f, const nlohmann::json& j, FieldContext& ctx) {
         if (j.is_null()) {
@@ -198,7 +210,8 @@ template <> struct FieldTraits<WorldObject*> {
 std::string componentClassName(const std::type_info& type);
 
 // A reference to a component: the JSON names the object that carries it.
-template <class T> struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+template <class T>
+struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr const char* name = "component";
     static void load(T*& f, const nlohmann::json& j, FieldContext& ctx) {
         if (j.is_null()) {
@@ -218,7 +231,8 @@ template <class T> struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Com
     static Value read(T* f) { return Value::ofObject(f != nullptr ? &f->object() : nullptr); }
 };
 
-template <class E> struct FieldTraits<std::vector<E>> {
+template <class E>
+struct FieldTraits<std::vector<E>> {
     static constexpr const char* name = "list";
     static void load(std::vector<E>& f, const nlohmann::json& j, FieldContext& ctx) {
         if (!j.is_array()) {
@@ -242,33 +256,41 @@ template <class E> struct FieldTraits<std::vector<E>> {
 };
 
 // Operation parameters from Values.
-template <class A> struct ArgTraits;
-template <> struct ArgTraits<int> {
+template <class A>
+struct ArgTraits;
+template <>
+struct ArgTraits<int> {
     static constexpr Value::Kind kind = Value::Kind::Int;
     static int get(const Value& v) { return v.kind == Value::Kind::Float ? static_cast<int>(v.f) : v.i; }
 };
-template <> struct ArgTraits<float> {
+template <>
+struct ArgTraits<float> {
     static constexpr Value::Kind kind = Value::Kind::Float;
     static float get(const Value& v) { return v.kind == Value::Kind::Int ? static_cast<float>(v.i) : v.f; }
 };
-template <> struct ArgTraits<long> {
+template <>
+struct ArgTraits<long> {
     static constexpr Value::Kind kind = Value::Kind::Int;
     static long get(const Value& v) { return v.kind == Value::Kind::Float ? static_cast<long>(v.f) : v.i; }
 };
-template <> struct ArgTraits<bool> {
+template <>
+struct ArgTraits<bool> {
     static constexpr Value::Kind kind = Value::Kind::Bool;
     static bool get(const Value& v) { return v.b; }
 };
-template <> struct ArgTraits<std::string> {
+template <>
+struct ArgTraits<std::string> {
     static constexpr Value::Kind kind = Value::Kind::String;
     static std::string get(const Value& v) { return v.s; }
 };
 
-template <class T> class ClassBuilder {
+template <class T>
+class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    template <class M> ClassBuilder& field(const std::string& name, M T::*member) {
+    template <class M>
+    ClassBuilder& field(const std::string& name, M T::*member) {
         using Traits = FieldTraits<M>;
         info_.fields.push_back(
             {name, Traits::name,
@@ -289,7 +311,8 @@ public:
         return *this;
     }
 
-    template <class R, class... A> ClassBuilder& op(const std::string& name, R (T::*method)(A...)) {
+    template <class R, class... A>
+    ClassBuilder& op(const std::string& name, R (T::*method)(A...)) {
         info_.operations.push_back({name,
                                     {ArgTraits<std::decay_t<A>>::kind...},
                                     [method](Component& c, const std::vector<Value>& args) {
@@ -315,18 +338,23 @@ class Registry {
 public:
     static Registry& global();
 
-    template <class T> ClassBuilder<T> add(const std::string& name) {
-        auto info = std::make_unique<ClassInfo>();
-        info->name = name;
-        info->add = [](WorldObject& o) -> Component* { return o.addComponent<T>(); };
-        info->get = [](const WorldObject& o) -> Component* { return o.getComponent<T>(); };
-        if constexpr (requires { T::instance; }) {
-            info->instance = []() -> Component* { return T::instance; };
+    // Registering a class again describes it anew in place, so references to it stay valid.
+    template <class T>
+    ClassBuilder<T> add(const std::string& name) {
+        auto& slot = classes_[name];
+        if (!slot) {
+            slot = std::make_unique<ClassInfo>();
         }
-        ClassInfo& ref = *info;
-        byType_[std::type_index(typeid(T))] = &ref;
-        classes_[name] = std::move(info);
-        return ClassBuilder<T>(ref);
+        ClassInfo& info = *slot;
+        info = ClassInfo{};
+        info.name = name;
+        info.add = [](WorldObject& o) -> Component* { return o.addComponent<T>(); };
+        info.get = [](const WorldObject& o) -> Component* { return o.getComponent<T>(); };
+        if constexpr (requires { T::instance; }) {
+            info.instance = []() -> Component* { return T::instance; };
+        }
+        byType_[std::type_index(typeid(T))] = &info;
+        return ClassBuilder<T>(info);
     }
 
     const ClassInfo* find(const std::string& name) const;

@@ -4,7 +4,8 @@ namespace updraft {
 
 // The static `instance` of a manager-like component. The component registers itself when created; the
 // instance is cleared when that component is destroyed, so no stale pointer survives a screen change.
-template <class T> class SingleInstance {
+template <class T>
+class SingleInstance {
 public:
     static inline T* instance = nullptr;
 

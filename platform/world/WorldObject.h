@@ -66,13 +66,15 @@ public:
     void setUp(Vec3 up);
 
     // Components.
-    template <class T, class... Args> T* addComponent(Args&&... args) {
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         attach(std::move(c));
         return raw;
     }
-    template <class T> T* getComponent() const {
+    template <class T>
+    T* getComponent() const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -80,7 +82,8 @@ public:
         }
         return nullptr;
     }
-    template <class T> T* getComponentInChildren() const {
+    template <class T>
+    T* getComponentInChildren() const {
         if (auto* t = getComponent<T>()) {
             return t;
         }
@@ -91,7 +94,8 @@ public:
         }
         return nullptr;
     }
-    template <class T> void getComponentsInChildren(std::vector<T*>& out) const {
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
