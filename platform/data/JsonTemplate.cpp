@@ -1,0 +1,39 @@
+#include "platform/data/JsonTemplate.h"
+
+#include "platform/data/ObjectBuilder.h"
+#include "platform/world/World.h"
+
+namespace updraft {
+
+JsonTemplate::JsonTemplate(std::string name, std::string file, ObjectDesc root, const AssetCatalog& catalog)
+    : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)), catalog_(catalog) {}
+
+WorldObject* JsonTemplate::build(World& world, WorldObject* parent) const {
+    // Its own batch too, so a copy built outside World::instantiate still runs no hook half-made.
+    world.beginBatch();
+    ObjectBuilder builder(world, catalog_, ObjectBuilder::Mode::Copy, nullptr);
+    WorldObject* copy = builder.build(root_, parent);
+    builder.resolveReferences();
+    world.endBatch();
+    return copy;
+}
+
+bool JsonTemplate::check(std::vector<LoadError>& errors) const {
+    size_t before = errors.size();
+    World scratch;
+    scratch.beginBatch();
+    ObjectBuilder builder(scratch, catalog_, ObjectBuilder::Mode::TemplateCheck, &errors);
+    try {
+        builder.build(root_, nullptr);
+        builder.resolveReferences();
+    } catch (const std::exception& e) {
+        errors.push_back({file_, "", std::string("cannot be built: ") + e.what()});
+    }
+    for (WorldObject* o : builder.roots()) {
+        scratch.destroy(o);
+    }
+    scratch.endBatch();
+    return errors.size() == before;
+}
+
+} // namespace updraft

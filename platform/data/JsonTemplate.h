@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/data/AssetCatalog.h"
+#include "platform/data/LoadError.h"
+#include "platform/data/ObjectDesc.h"
+#include "platform/world/Template.h"
+
+#include <string>
+#include <vector>
+
+namespace updraft {
+
+// A template read from a file: its checked description, with the templates it uses already expanded.
+// Copies are built like a screen's objects: every field and reference is set before a hook runs.
+class JsonTemplate : public Template {
+public:
+    JsonTemplate(std::string name, std::string file, ObjectDesc root, const AssetCatalog& catalog);
+
+    const std::string& name() const override { return name_; }
+    const std::string& file() const { return file_; }
+    const ObjectDesc& description() const { return root_; }
+
+    WorldObject* build(World& world, WorldObject* parent) const override;
+
+    // Builds one copy into a scratch world and reports every problem loading it shows, so that copies
+    // made at run time cannot fail. Absolute references are left out: they name objects of the screen a
+    // copy goes into. False when there was any problem.
+    bool check(std::vector<LoadError>& errors) const;
+
+    // A template with problems in its file, or in a template it uses, is still found by name, but a
+    // screen or template using it fails to load.
+    bool hasErrors() const { return hasErrors_; }
+    void markErrors() { hasErrors_ = true; }
+
+private:
+    std::string name_;
+    std::string file_;
+    ObjectDesc root_;
+    const AssetCatalog& catalog_;
+    bool hasErrors_ = false;
+};
+
+} // namespace updraft

@@ -1,0 +1,134 @@
+#include "platform/data/ObjectBuilder.h"
+
+#include "platform/data/JsonTemplate.h"
+#include "platform/world/Component.h"
+#include "platform/world/World.h"
+#include "platform/world/WorldObject.h"
+
+#include <iostream>
+
+namespace updraft {
+
+ObjectBuilder::ObjectBuilder(World& world, const AssetCatalog& catalog, Mode mode,
+                             std::vector<LoadError>* errors)
+    : world_(world), catalog_(catalog), mode_(mode), errors_(errors) {}
+
+WorldObject* ObjectBuilder::build(const ObjectDesc& desc, WorldObject* parent) {
+    WorldObject* object = world_.createObject(desc.name, parent);
+    roots_.push_back(object);
+    fill(*object, desc, nullptr);
+    return object;
+}
+
+void ObjectBuilder::fill(WorldObject& object, const ObjectDesc& desc, WorldObject* base) {
+    if (desc.templateRoot) {
+        base = &object;
+    }
+    object.setTag(desc.tag);
+    object.setLocalPosition(desc.position);
+    object.setLocalRotation(desc.rotation);
+    object.setLocalScale(desc.scale);
+    for (const ComponentDesc& c : desc.components) {
+        addComponent(object, c, base);
+    }
+    for (const ObjectDesc& c : desc.children) {
+        fill(*world_.createObject(c.name, &object), c, base);
+    }
+    if (!desc.active) {
+        object.setActive(false);
+    }
+    if (desc.keepAcrossLoads) {
+        object.keepAcrossLoads();
+    }
+}
+
+void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base) {
+    Component* c = desc.cls->add(object);
+    c->setEnabled(desc.enabled);
+    c->setOrder(desc.order);
+    base_ = base;
+    for (const FieldDesc& f : desc.fields) {
+        field_ = &f;
+        f.info->load(*c, f.value, *this);
+    }
+    field_ = nullptr;
+    base_ = nullptr;
+}
+
+void ObjectBuilder::resolveReferences() {
+    std::vector<Reference> references;
+    references.swap(references_);
+    for (Reference& r : references) {
+        WorldObject* target = nullptr;
+        if (r.base == nullptr) {
+            target = world_.find(r.path);
+        } else {
+            target = r.path == "." ? r.base : r.base->find(r.path);
+        }
+        if (target == nullptr) {
+            report(r.field, "unknown path '" + r.path + "'");
+            continue;
+        }
+        std::string problem = r.set(target);
+        if (!problem.empty()) {
+            report(r.field, problem);
+        }
+    }
+}
+
+void ObjectBuilder::error(const std::string& message) {
+    report(field_, message);
+}
+
+void ObjectBuilder::resolveObject(const std::string& path, std::function<std::string(WorldObject*)> set) {
+    if (path.empty()) {
+        error("expected an object path");
+        return;
+    }
+    bool absolute = path.front() == '/';
+    if (absolute && mode_ == Mode::TemplateCheck) {
+        return;
+    }
+    if (!absolute && base_ == nullptr) {
+        error("relative path '" + path + "' outside a template: start it with '/'");
+        return;
+    }
+    references_.push_back({absolute ? nullptr : base_, path, std::move(set), field_});
+}
+
+TemplateRef ObjectBuilder::findTemplate(const std::string& name) {
+    TemplateRef found = catalog_.findTemplate(name);
+    const auto* loaded = dynamic_cast<const JsonTemplate*>(found);
+    // Only screens: which templates have errors is known for certain once all of them are checked.
+    if (loaded != nullptr && loaded->hasErrors() && mode_ == Mode::Screen) {
+        error("template '" + name + "' has errors");
+    }
+    return found;
+}
+
+bool ObjectBuilder::spriteExists(const std::string& name) {
+    if (mode_ == Mode::Copy) {
+        return true;
+    }
+    if (!isSafeAssetName(name)) {
+        // Reported here so the message says why; the field's own "unknown sprite" would mislead.
+        error("sprite name '" + name + "' must be a path inside the sprites folder");
+        return true;
+    }
+    return catalog_.spriteExists(name);
+}
+
+bool ObjectBuilder::clipExists(const std::string& name) {
+    return mode_ == Mode::Copy || catalog_.clipExists(name);
+}
+
+void ObjectBuilder::report(const FieldDesc* field, const std::string& message) {
+    LoadError e{field != nullptr ? field->file : "", field != nullptr ? field->pointer : "", message};
+    if (errors_ != nullptr) {
+        errors_->push_back(std::move(e));
+    } else {
+        std::cerr << e.toString() << '\n';
+    }
+}
+
+} // namespace updraft

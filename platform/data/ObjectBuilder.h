@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/data/AssetCatalog.h"
+#include "platform/data/LoadError.h"
+#include "platform/data/ObjectDesc.h"
+#include "platform/data/Registry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace updraft {
+
+class World;
+class WorldObject;
+
+// Makes objects from their descriptions, and is the FieldContext their fields load through. References
+// are recorded while fields load and set by resolveReferences, once every object of the build exists, so
+// a field may name an object that comes later. Build inside a batch: no hook may run before that.
+class ObjectBuilder : public FieldContext {
+public:
+    enum class Mode {
+        // A screen: everything is checked.
+        Screen,
+        // A template at load: everything but absolute references is checked; those name objects of the
+        // screen a copy will go into.
+        TemplateCheck,
+        // A checked template copied at run time: assets are not looked up again. Only an absolute
+        // reference can fail, and it is printed to stderr, leaving the field unset.
+        Copy,
+    };
+
+    // `errors` may be null in Copy mode.
+    ObjectBuilder(World& world, const AssetCatalog& catalog, Mode mode, std::vector<LoadError>* errors);
+
+    WorldObject* build(const ObjectDesc& desc, WorldObject* parent);
+    void resolveReferences();
+    // The objects build made at the top, in order, including one an exception left half-built.
+    const std::vector<WorldObject*>& roots() const { return roots_; }
+
+    void error(const std::string& message) override;
+    void resolveObject(const std::string& path, std::function<std::string(WorldObject*)> set) override;
+    TemplateRef findTemplate(const std::string& name) override;
+    bool spriteExists(const std::string& name) override;
+    bool clipExists(const std::string& name) override;
+
+private:
+    struct Reference {
+        // The template copy's root a relative path starts at; null for an absolute path.
+        WorldObject* base;
+        std::string path;
+        std::function<std::string(WorldObject*)> set;
+        const FieldDesc* field;
+    };
+
+    void fill(WorldObject& object, const ObjectDesc& desc, WorldObject* base);
+    void addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base);
+    void report(const FieldDesc* field, const std::string& message);
+
+    World& world_;
+    const AssetCatalog& catalog_;
+    Mode mode_;
+    std::vector<LoadError>* errors_;
+    std::vector<WorldObject*> roots_;
+    std::vector<Reference> references_;
+    // The field being loaded and the copy root its relative paths start at.
+    const FieldDesc* field_ = nullptr;
+    WorldObject* base_ = nullptr;
+};
+
+} // namespace updraft
