@@ -1,0 +1,39 @@
+#include "platform/prefs/MemoryPrefStore.h"
+
+namespace updraft {
+
+template <typename T>
+T MemoryPrefStore::get(const std::string& key, T defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return defaultValue;
+    }
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+int MemoryPrefStore::getInt(const std::string& key, int defaultValue) {
+    return get(key, defaultValue);
+}
+
+void MemoryPrefStore::setInt(const std::string& key, int value) {
+    values_.insert_or_assign(key, value);
+}
+
+float MemoryPrefStore::getFloat(const std::string& key, float defaultValue) {
+    return get(key, defaultValue);
+}
+
+void MemoryPrefStore::setFloat(const std::string& key, float value) {
+    values_.insert_or_assign(key, value);
+}
+
+bool MemoryPrefStore::hasKey(const std::string& key) {
+    return values_.contains(key);
+}
+
+void MemoryPrefStore::deleteAll() {
+    values_.clear();
+}
+
+} // namespace updraft

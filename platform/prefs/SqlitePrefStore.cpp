@@ -1,0 +1,403 @@
+#include "platform/prefs/SqlitePrefStore.h"
+
+#include "platform/prefs/CorruptFileMover.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace updraft {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* schemaVersion = "1";
+constexpr const char* tableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                 "ivalue INTEGER, fvalue REAL)";
+constexpr int intType = 0;
+constexpr int floatType = 1;
+// A second running copy of the game may be committing; a commit takes far less than this.
+constexpr int busyTimeoutMs = 2000;
+constexpr std::size_t maxReasonLength = 300;
+
+void report(const std::string& message) {
+    std::cerr << "Updraft saved progress: " << message << std::endl;
+}
+
+// SQLite reads "file:..." as a URI and ":memory:" as no file at all; with "./" in front every relative
+// path stays a plain file name.
+std::string plainFileName(const std::string& path) {
+    return fs::path(path).is_absolute() ? path : "./" + path;
+}
+
+bool isDamageCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+           code == SQLITE_IOERR_SHORT_READ;
+}
+
+bool fitsInt(std::int64_t value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+bool fitsFloat(double value) {
+    return std::isinf(value) || std::fabs(value) <= FLT_MAX;
+}
+
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    return text.size() > maxReasonLength ? text.substr(0, maxReasonLength) + "..." : text;
+}
+
+fs::path fallbackFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path folder;
+    if (data != nullptr && *data != '\0') {
+        folder = fs::path(data) / "updraft";
+    } else if (home != nullptr && *home != '\0') {
+        folder = fs::path(home) / ".local" / "share" / "updraft";
+    } else {
+        report("neither XDG_DATA_HOME nor HOME is set; progress goes to the working folder");
+        return ".";
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        report("cannot create '" + folder.string() + "': " + error.message());
+    }
+    return folder;
+}
+
+} // namespace
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) {
+    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path));
+    OpenResult result = store->connect();
+    if (result.outcome == Outcome::damaged) {
+        result = store->replaceDamagedFile(result.reason);
+    }
+    if (result.outcome != Outcome::ready) {
+        store->disconnect();
+        store->cache_.deleteAll();
+        report("cannot use '" + path + "' (" + result.reason +
+               "); progress is kept in memory until the game quits");
+    }
+    return store;
+}
+
+std::string SqlitePrefStore::defaultPath() {
+    if (char* folder = SDL_GetPrefPath("Updraft", "Updraft")) {
+        std::string path = std::string(folder) + "progress.db";
+        SDL_free(folder);
+        return path;
+    }
+    return (fallbackFolder() / "progress.db").string();
+}
+
+SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {}
+
+SqlitePrefStore::~SqlitePrefStore() {
+    saveBeforeClosing();
+    disconnect();
+}
+
+int SqlitePrefStore::getInt(const std::string& key, int defaultValue) {
+    return cache_.getInt(key, defaultValue);
+}
+
+void SqlitePrefStore::setInt(const std::string& key, int value) {
+    cache_.setInt(key, value);
+    save(key, value);
+}
+
+float SqlitePrefStore::getFloat(const std::string& key, float defaultValue) {
+    return cache_.getFloat(key, defaultValue);
+}
+
+void SqlitePrefStore::setFloat(const std::string& key, float value) {
+    cache_.setFloat(key, value);
+    save(key, value);
+}
+
+bool SqlitePrefStore::hasKey(const std::string& key) {
+    return cache_.hasKey(key);
+}
+
+void SqlitePrefStore::deleteAll() {
+    cache_.deleteAll();
+    if (db_ == nullptr) {
+        return;
+    }
+    unsaved_.clear();
+    clearUnsaved_ = true;
+    saveUnsaved();
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::connect() {
+    cache_.deleteAll();
+    using Step = OpenResult (SqlitePrefStore::*)();
+    for (Step step : {&SqlitePrefStore::openConnection, &SqlitePrefStore::checkIntegrity,
+                      &SqlitePrefStore::checkSchema, &SqlitePrefStore::configureJournal,
+                      &SqlitePrefStore::prepareStatements, &SqlitePrefStore::loadValues}) {
+        OpenResult result = (this->*step)();
+        if (result.outcome != Outcome::ready) {
+            return result;
+        }
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {Outcome::ready, {}};
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::replaceDamagedFile(const std::string& reason) {
+    disconnect();
+    const CorruptFileMover::Result moved = CorruptFileMover::moveAside(path_);
+    if (!moved.error.empty()) {
+        return {Outcome::unavailable, "it is damaged: " + reason + "; and " + moved.error};
+    }
+    report("'" + path_ + "' is damaged (" + reason + "); moved it to '" + moved.target +
+           "' and started a fresh one");
+    OpenResult fresh = connect();
+    if (fresh.outcome == Outcome::damaged) {
+        fresh.outcome = Outcome::unavailable;
+    }
+    return fresh;
+}
+
+void SqlitePrefStore::disconnect() {
+    upsert_ = SqliteStatement();
+    clear_ = SqliteStatement();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::openConnection() {
+    std::error_code error;
+    const fs::file_status status = fs::status(path_, error);
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        return {Outcome::unavailable, "it is not a regular file"};
+    }
+    if (sqlite3_open_v2(plainFileName(path_).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        return {exists ? Outcome::damaged : Outcome::unavailable,
+                std::string("it cannot be opened: ") + sqlite3_errmsg(db_)};
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    // The checks only read; without this, closing a damaged file would checkpoint and delete its -wal.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return failure();
+    }
+    return {Outcome::ready, {}};
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::checkIntegrity() {
+    SqliteStatement check(db_, "PRAGMA quick_check");
+    if (!check.valid()) {
+        return failure();
+    }
+    std::string findings;
+    int rc = SQLITE_OK;
+    while ((rc = check.step()) == SQLITE_ROW) {
+        findings += (findings.empty() ? "" : "; ") + check.columnText(0);
+    }
+    if (rc != SQLITE_DONE && findings.empty()) {
+        return failure();
+    }
+    if (rc == SQLITE_DONE && findings == "ok") {
+        return {Outcome::ready, {}};
+    }
+    return {Outcome::damaged, "integrity check: " + oneLine(findings)};
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::checkSchema() {
+    std::string version;
+    std::string objects;
+    std::string table;
+    OpenResult result = queryText("PRAGMA user_version", version);
+    if (result.outcome == Outcome::ready) {
+        result = queryText("SELECT count(*) FROM sqlite_schema", objects);
+    }
+    if (result.outcome == Outcome::ready) {
+        result = queryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", table);
+    }
+    if (result.outcome != Outcome::ready) {
+        return result;
+    }
+    if (version == "0" && objects == "0") {
+        return createSchema();
+    }
+    if (version != schemaVersion || table != tableSql) {
+        return {Outcome::damaged, "its schema is not ours (schema version " + version + ")"};
+    }
+    return result;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::createSchema() {
+    const std::string sql = std::string("BEGIN IMMEDIATE; ") + tableSql +
+                            "; PRAGMA user_version = " + schemaVersion + "; COMMIT;";
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        OpenResult result = failure();
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return result;
+    }
+    return {Outcome::ready, {}};
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::configureJournal() {
+    std::string mode;
+    OpenResult result = queryText("PRAGMA journal_mode = WAL", mode);
+    if (result.outcome == Outcome::ready && mode != "wal") {
+        report("'" + path_ + "' stays in journal mode " + mode + "; a write may not survive a crash");
+    }
+    return result;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::prepareStatements() {
+    upsert_ = SqliteStatement(db_, "REPLACE INTO prefs(key, type, ivalue, fvalue) VALUES(?1, ?2, ?3, ?4)");
+    clear_ = SqliteStatement(db_, "DELETE FROM prefs");
+    return upsert_.valid() && clear_.valid() ? OpenResult{Outcome::ready, {}} : failure();
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::loadValues() {
+    SqliteStatement rows(db_, "SELECT key, type, ivalue, fvalue FROM prefs");
+    if (!rows.valid()) {
+        return failure();
+    }
+    int rc = SQLITE_OK;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        loadRow(rows);
+    }
+    return rc == SQLITE_DONE ? OpenResult{Outcome::ready, {}} : failure();
+}
+
+// A row another program edited into a shape we never write is skipped, not fatal: the other keys are fine.
+void SqlitePrefStore::loadRow(const SqliteStatement& row) {
+    const std::string key = row.columnText(0);
+    const std::int64_t type = row.columnInt64(1);
+    if (type == intType && row.columnType(2) == SQLITE_INTEGER && fitsInt(row.columnInt64(2))) {
+        cache_.setInt(key, static_cast<int>(row.columnInt64(2)));
+    } else if (type == floatType && row.columnType(3) == SQLITE_FLOAT && fitsFloat(row.columnDouble(3))) {
+        cache_.setFloat(key, static_cast<float>(row.columnDouble(3)));
+    } else {
+        report("ignored key '" + oneLine(key) + "' in '" + path_ + "': its value is not an int or a float");
+    }
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::queryText(const char* sql, std::string& value) {
+    SqliteStatement query(db_, sql);
+    if (!query.valid()) {
+        return failure();
+    }
+    const int rc = query.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        return failure();
+    }
+    value = rc == SQLITE_ROW ? query.columnText(0) : std::string();
+    return {Outcome::ready, {}};
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::failure() const {
+    const int code = sqlite3_extended_errcode(db_);
+    return {isDamageCode(code) ? Outcome::damaged : Outcome::unavailable, sqlite3_errmsg(db_)};
+}
+
+void SqlitePrefStore::save(const std::string& key, PrefValue value) {
+    if (db_ == nullptr) {
+        return;
+    }
+    unsaved_.insert_or_assign(key, value);
+    saveUnsaved();
+}
+
+void SqlitePrefStore::saveUnsaved() {
+    if (clearUnsaved_) {
+        if (!commit(clear_)) {
+            return;
+        }
+        clearUnsaved_ = false;
+    }
+    while (!unsaved_.empty()) {
+        const auto next = unsaved_.begin();
+        if (!writeRow(next->first, next->second)) {
+            return;
+        }
+        unsaved_.erase(next);
+    }
+    if (writeFailing_) {
+        writeFailing_ = false;
+        report("saving to '" + path_ + "' works again; the changes kept in memory are saved");
+    }
+}
+
+void SqlitePrefStore::saveBeforeClosing() {
+    if (db_ == nullptr || (!clearUnsaved_ && unsaved_.empty())) {
+        return;
+    }
+    saveUnsaved();
+    if (clearUnsaved_ || !unsaved_.empty()) {
+        report(std::to_string(unsaved_.size() + (clearUnsaved_ ? 1 : 0)) +
+               " change(s) could not be saved to '" + path_ + "' and are lost");
+    }
+}
+
+// SQLite keeps a NaN as NULL, so a NaN float reads as missing after a restart.
+bool SqlitePrefStore::writeRow(const std::string& key, PrefValue value) {
+    upsert_.bindText(1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+        upsert_.bindInt(2, intType);
+        upsert_.bindInt(3, *number);
+    } else {
+        upsert_.bindInt(2, floatType);
+        upsert_.bindDouble(4, std::get<float>(value));
+    }
+    return commit(upsert_);
+}
+
+bool SqlitePrefStore::commit(SqliteStatement& statement) {
+    std::string error;
+    if (fileMoved()) {
+        error = "the file was moved or deleted while the game ran";
+    } else if (statement.step() != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+    }
+    statement.reset();
+    if (error.empty()) {
+        return true;
+    }
+    reportWriteFailure(error);
+    return false;
+}
+
+// A write to a file that was deleted under us would "succeed" into an inode nobody can find again.
+bool SqlitePrefStore::fileMoved() const {
+    int moved = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return moved != 0;
+}
+
+void SqlitePrefStore::reportWriteFailure(const std::string& error) {
+    if (writeFailing_) {
+        return;
+    }
+    writeFailing_ = true;
+    report("could not save to '" + path_ + "' (" + error +
+           "); changes are kept in memory and saved as soon as writing works again");
+}
+
+} // namespace updraft
