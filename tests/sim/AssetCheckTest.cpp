@@ -1,0 +1,58 @@
+#include "tools/sim/AssetCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace updraft::sim_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "updraft-assets-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::create_directories(dir / "screens");
+        fs::create_directories(dir / "templates");
+        fs::create_directories(dir / "sprites");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+    int check() { return sim::checkAssets(dir.string(), out, err); }
+
+    fs::path dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(AssetCheck, CountsTheScreensAndTemplatesWhenAllLoad) {
+    write("screens/1-menu.json",
+          R"({"objects": [{"name": "Title"}, {"template": "Cloud", "name": "Cloud1"}]})");
+    write("screens/2-level.json", R"({"objects": []})");
+    write("templates/Cloud.json", R"({"name": "Cloud"})");
+    EXPECT_EQ(check(), 0) << err.str();
+    EXPECT_EQ(out.str(), "assets ok: 2 screens, 1 templates\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(AssetCheck, ReportsEveryBrokenFileOneALine) {
+    write("screens/1-menu.json", R"({"objects": [{"tag": "NoName"}]})");
+    write("screens/2-level.json", R"({"objects": [)");
+    write("templates/Cloud.json", R"({"name": "Cloud", "components": [{"type": "NoSuchClass"}]})");
+    EXPECT_EQ(check(), 1);
+    EXPECT_EQ(out.str(), "");
+    std::string report = err.str();
+    for (const char* file : {"1-menu.json", "2-level.json", "Cloud.json"}) {
+        EXPECT_NE(report.find(file), std::string::npos) << file << " is not named in:\n" << report;
+    }
+}
+
+} // namespace
+} // namespace updraft::sim_test

@@ -1,0 +1,39 @@
+#include "tools/sim/AssetCheck.h"
+
+#include "platform/data/AssetLoader.h"
+#include "tools/sim/SimSetup.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace updraft::sim {
+
+namespace {
+size_t countTemplateFiles(const std::string& assetDir) {
+    size_t count = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(assetDir + "/templates", ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") {
+            ++count;
+        }
+    }
+    return count;
+}
+} // namespace
+
+int checkAssets(const std::string& assetDir, std::ostream& out, std::ostream& err) {
+    registerComponentsAndClips();
+    AssetLoader loader(assetDir);
+    std::vector<LoadError> errors = loader.checkAll();
+    for (const LoadError& e : errors) {
+        err << e.toString() << "\n";
+    }
+    if (!errors.empty()) {
+        return 1;
+    }
+    out << "assets ok: " << loader.screenIndices().size() << " screens, " << countTemplateFiles(assetDir)
+        << " templates\n";
+    return 0;
+}
+
+} // namespace updraft::sim

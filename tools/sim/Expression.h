@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/data/Registry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace updraft::sim {
+
+// One `Class`, `Class.field` or `Class.field[i]` of an access chain.
+struct AccessStep {
+    const ClassInfo* cls = nullptr;
+    const FieldInfo* field = nullptr; // null: the object of the class's instance
+    std::optional<size_t> index;
+    std::string text;
+};
+
+// Something in the world named by a script: an absolute object path or a single-instance class's member,
+// followed by any number of ":Class.field" steps that read a field of the component of that class on the
+// object reached so far.
+//   /Menu/Play   Fader   Fader.image   Boss.arms[1]   /Menu/Play:Text.text   Fader.image:Image.fillAmount
+struct Accessor {
+    std::string path;
+    std::vector<AccessStep> steps;
+    std::string text;
+};
+
+struct Expression {
+    enum class Kind {
+        Access,      // the value the accessor names (a field, or an object)
+        WidgetField, // a field of the widget on the object the accessor names (text, interactable, fill)
+        Pref,
+        Active,   // active in the hierarchy: the object and all its parents are active
+        Position, // the world position of the object's transform (UI objects keep their rect offset there)
+        Screen,
+        TimeScale,
+        Time,
+        Mixer,
+        Pool,
+        Hash,
+        Frame,
+    };
+
+    Kind kind = Kind::Access;
+    Accessor ref;
+    AccessStep widget;
+    std::string name; // the pref key or the mixer parameter
+    int64_t poolKind = 0;
+    // The pool's class and its field "poolCount"; null while the game registers no class "Pool".
+    const ClassInfo* poolClass = nullptr;
+    const FieldInfo* poolCount = nullptr;
+    std::string text;
+};
+
+// Reads expressions and object paths against the registry's classes. Throws ScriptError for a form it
+// does not know, an unknown class or field, or a class without an instance named as if it had one.
+class ExpressionParser {
+public:
+    explicit ExpressionParser(const Registry& registry) : registry_(registry) {}
+
+    Expression parse(std::string_view text) const;
+    Accessor parseAccessor(std::string_view text) const;
+    const ClassInfo& findClass(std::string_view name) const;
+
+private:
+    AccessStep parseStep(std::string_view text, bool onInstance) const;
+    AccessStep widgetStep(const std::string& className, const std::string& fieldName) const;
+    bool parseKeyword(std::string_view word, std::string_view rest, Expression& e) const;
+    void parsePool(std::string_view rest, Expression& e) const;
+
+    const Registry& registry_;
+};
+
+} // namespace updraft::sim

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace updraft::sim {
+
+// How a script is run: its name for messages, the prefs file (empty: in memory), the first seed and the
+// asset folder.
+struct SimOptions {
+    std::string scriptName = "script";
+    std::string prefsPath;
+    uint64_t seed = 1;
+    std::string assetDir = UPDRAFT_ASSET_DIR;
+};
+
+} // namespace updraft::sim

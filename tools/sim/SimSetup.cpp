@@ -1,0 +1,23 @@
+#include "tools/sim/SimSetup.h"
+
+#include "game/GameComponents.h"
+#include "platform/data/Registry.h"
+#include "platform/data/Runtime.h"
+#include "platform/media/AudioClips.h"
+
+#include <cstdlib>
+
+namespace updraft::sim {
+
+void registerComponentsAndClips() {
+    registerPlatformComponents(Registry::global());
+    registerGameComponents(Registry::global());
+    AudioClips::registerBuiltinClips();
+}
+
+void useDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+} // namespace updraft::sim
