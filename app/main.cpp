@@ -1,0 +1,109 @@
+// updraft [--screen N] [--prefs FILE]: the game in a window.
+
+#include "game/GameComponents.h"
+#include "platform/core/Random.h"
+#include "platform/data/Registry.h"
+#include "platform/data/Runtime.h"
+#include "platform/media/AudioClips.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/services/DesktopHost.h"
+#include "platform/services/ServiceSet.h"
+#include "platform/services/Services.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Options {
+    int screen = 1;
+    std::string prefs;
+};
+
+bool parseScreen(const char* text, int& screen) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 100000) {
+        return false;
+    }
+    screen = static_cast<int>(value);
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            return false;
+        }
+        if (arg == "--screen") {
+            if (!parseScreen(argv[++i], options.screen)) {
+                return false;
+            }
+        } else if (arg == "--prefs") {
+            options.prefs = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The outside services keep their data next to the saved progress.
+std::string servicesPath(const std::string& prefsPath) {
+    return (std::filesystem::path(prefsPath).parent_path() / "services.db").string();
+}
+
+uint64_t clockSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
+           (static_cast<uint64_t>(ticks.count()) << 17);
+}
+
+int play(updraft::SdlApp& app, int screen) {
+    updraft::Runtime runtime;
+    if (!runtime.start(screen)) {
+        std::fprintf(stderr, "updraft: screen %d did not start\n", screen);
+        return 1;
+    }
+    return app.run(runtime);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE]\n");
+        return 2;
+    }
+    updraft::registerPlatformComponents(updraft::Registry::global());
+    updraft::registerGameComponents(updraft::Registry::global());
+    updraft::AudioClips::registerBuiltinClips();
+    updraft::Random::seed(clockSeed());
+
+    const std::string prefsPath =
+        options.prefs.empty() ? updraft::SqlitePrefStore::defaultPath() : options.prefs;
+    std::unique_ptr<updraft::SqlitePrefStore> prefs = updraft::SqlitePrefStore::open(prefsPath);
+    updraft::PrefStore::setCurrent(prefs.get());
+
+    int code = 1;
+    {
+        updraft::SdlApp app;
+        if (app.open()) {
+            updraft::Services::install(updraft::ServiceSet::local(
+                servicesPath(prefsPath), std::make_unique<updraft::DesktopHost>(app.window())));
+            code = play(app, options.screen);
+            // The host refers to the window, which goes with the app.
+            updraft::Services::reset();
+        }
+    }
+    updraft::PrefStore::setCurrent(nullptr);
+    return code;
+}

@@ -1,0 +1,126 @@
+#include "platform/sdl/FontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+namespace updraft {
+
+namespace {
+
+constexpr uint64_t kUnusedTextFrames = 60;
+constexpr uint64_t kUnusedFontFrames = 600;
+
+int wrappedAlign(FontCache::Align align) {
+    switch (align) {
+    case FontCache::Align::Left:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case FontCache::Align::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case FontCache::Align::Center:
+        break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+} // namespace
+
+FontCache::FontCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        std::fprintf(stderr, "text: cannot start SDL_ttf: %s\n", TTF_GetError());
+    }
+}
+
+FontCache::~FontCache() {
+    clear();
+}
+
+TTF_Font* FontCache::font(const std::string& path, int pixelSize) {
+    const auto key = std::make_pair(path, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
+    if (path.empty() || TTF_WasInit() == 0) {
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (f == nullptr) {
+        if (reported_.insert(path).second) {
+            std::fprintf(stderr, "text: cannot open the font %s: %s\n", path.c_str(), TTF_GetError());
+        }
+        return nullptr;
+    }
+    fonts_.emplace(key, FontEntry{f, frame_});
+    return f;
+}
+
+const FontCache::Rendered* FontCache::render(const std::string& fontPath, int pixelSize,
+                                             const std::string& text, uint8_t r, uint8_t g, uint8_t b,
+                                             int wrapWidth, Align align) {
+    if (text.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    const std::string key = fontPath + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(r) + ',' +
+                            std::to_string(g) + ',' + std::to_string(b) + '\n' + std::to_string(wrapWidth) +
+                            '\n' + std::to_string(static_cast<int>(align)) + '\n' + text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.rendered;
+    }
+    TTF_Font* f = font(fontPath, pixelSize);
+    if (f == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{r, g, b, 255},
+                                                          static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    const Rendered rendered{t, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (t == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return &texts_.emplace(key, TextEntry{rendered, frame_}).first->second.rendered;
+}
+
+void FontCache::clear() {
+    for (auto& [key, e] : texts_) {
+        SDL_DestroyTexture(e.rendered.texture);
+    }
+    texts_.clear();
+    for (auto& [key, e] : fonts_) {
+        TTF_CloseFont(e.font);
+    }
+    fonts_.clear();
+}
+
+void FontCache::endFrame() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedTextFrames) {
+            SDL_DestroyTexture(it->second.rendered.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFontFrames) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+} // namespace updraft

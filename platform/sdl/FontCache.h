@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace updraft {
+
+// Texts rendered (blended, anti-aliased) at the pixel size they are shown at, cached by font, size,
+// colour, wrap width and string, and dropped when unused for a while.
+class FontCache {
+public:
+    struct Rendered {
+        SDL_Texture* texture;
+        int w;
+        int h;
+    };
+    enum class Align { Left, Center, Right };
+
+    explicit FontCache(SDL_Renderer* renderer);
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    ~FontCache();
+
+    // The text in the font file at `fontPath`, `pixelSize` high, its lines wrapped at wrapWidth pixels
+    // (0: only at line breaks) and aligned; null for an empty text or a font that cannot be opened
+    // (reported once). The colour's alpha is left to the caller (texture alpha mod), so fades reuse it.
+    const Rendered* render(const std::string& fontPath, int pixelSize, const std::string& text, uint8_t r,
+                           uint8_t g, uint8_t b, int wrapWidth, Align align);
+
+    void clear();
+    // Drops texts and fonts unused for a while; call once per drawn frame.
+    void endFrame();
+
+private:
+    struct TextEntry {
+        Rendered rendered;
+        uint64_t lastUsed;
+    };
+    struct FontEntry {
+        TTF_Font* font;
+        uint64_t lastUsed;
+    };
+
+    TTF_Font* font(const std::string& path, int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::map<std::pair<std::string, int>, FontEntry> fonts_;
+    std::set<std::string> reported_;
+    uint64_t frame_ = 0;
+};
+
+} // namespace updraft

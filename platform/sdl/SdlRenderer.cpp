@@ -1,0 +1,387 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/media/Button.h"
+#include "platform/media/Camera.h"
+#include "platform/media/Image.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/media/ReferenceScreen.h"
+#include "platform/media/Sprite.h"
+#include "platform/media/Text.h"
+#include "platform/services/Overlay.h"
+#include "platform/services/Services.h"
+#include "platform/world/World.h"
+#include "platform/world/WorldObject.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace updraft {
+
+namespace {
+
+constexpr int kDotSide = 64;
+
+uint8_t byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color sdlColor(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Fits a w x h picture inside the box, centred.
+SDL_FRect fitted(const SDL_FRect& box, float w, float h) {
+    if (w <= 0.0f || h <= 0.0f) {
+        return box;
+    }
+    const float s = std::min(box.w / w, box.h / h);
+    return {box.x + (box.w - w * s) * 0.5f, box.y + (box.h - h * s) * 0.5f, w * s, h * s};
+}
+
+FontCache::Align alignOf(const std::string& alignment) {
+    if (alignment == "left") {
+        return FontCache::Align::Left;
+    }
+    return alignment == "right" ? FontCache::Align::Right : FontCache::Align::Center;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir)
+    : renderer_(renderer), svgs_(renderer, assetDir + "/sprites"), fonts_(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    if (dot_ != nullptr) {
+        SDL_DestroyTexture(dot_);
+    }
+}
+
+void SdlRenderer::resetCaches() {
+    svgs_.clear();
+    fonts_.clear();
+    if (dot_ != nullptr) {
+        SDL_DestroyTexture(dot_);
+        dot_ = nullptr;
+    }
+}
+
+void SdlRenderer::draw(World& world) {
+    beginFrame();
+    worldItems_.clear();
+    widgets_.clear();
+    for (const WorldObject* root : world.roots()) {
+        collect(*root);
+    }
+    std::stable_sort(worldItems_.begin(), worldItems_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    drawWorld();
+    drawUI();
+    drawOverlays();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    svgs_.endFrame();
+    fonts_.endFrame();
+}
+
+void SdlRenderer::beginFrame() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != outputW_ || h != outputH_) {
+        // Sprites and texts are rasterised for the old size.
+        resetCaches();
+        outputW_ = w;
+        outputH_ = h;
+    }
+    box_ = Letterbox::fit(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const Camera* cam = Camera::main();
+    viewCentre_ = cam != nullptr ? cam->object().position() : Vec3{};
+    viewHalfHeight_ = cam != nullptr ? cam->halfHeight : Camera::kDefaultHalfHeight;
+    const SDL_Rect view{static_cast<int>(std::lround(box_.x())), static_cast<int>(std::lround(box_.y())),
+                        static_cast<int>(std::lround(box_.width())),
+                        static_cast<int>(std::lround(box_.height()))};
+    SDL_RenderSetClipRect(renderer_, &view);
+    const SDL_Color bg = sdlColor(cam != nullptr ? cam->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::collect(const WorldObject& object) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    for (const auto& c : object.components()) {
+        if (!c->isLive()) {
+            continue;
+        }
+        if (const auto* s = dynamic_cast<const Sprite*>(c.get())) {
+            worldItems_.push_back({s->sortingOrder, s, nullptr});
+        } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
+            worldItems_.push_back({p->sortingOrder, nullptr, p});
+        }
+    }
+    if (object.getComponent<UIRect>() != nullptr) {
+        widgets_.push_back(&object);
+    }
+    for (const WorldObject* child : object.children()) {
+        collect(*child);
+    }
+}
+
+float SdlRenderer::pixelsPerUnit() const {
+    return Camera::pixelsPerUnit(viewHalfHeight_) * box_.scale();
+}
+
+void SdlRenderer::setColor(SDL_Texture* t, Color c) {
+    const SDL_Color s = sdlColor(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+}
+
+void SdlRenderer::drawWorld() {
+    for (const WorldItem& item : worldItems_) {
+        if (item.sprite != nullptr) {
+            drawSprite(*item.sprite);
+        } else {
+            drawParticles(*item.effect);
+        }
+    }
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite) {
+    float nw = 0.0f;
+    float nh = 0.0f;
+    if (!sprite.sprite || sprite.color.a <= 0.0f || !svgs_.naturalSize(sprite.sprite.name, nw, nh)) {
+        return;
+    }
+    const WorldObject& o = sprite.object();
+    const Vec3 scale = o.lossyScale();
+    const Vec3 size = sprite.worldSize(nw, nh);
+    const float w = size.x * std::fabs(scale.x) * pixelsPerUnit();
+    const float h = size.y * std::fabs(scale.y) * pixelsPerUnit();
+    const Vec3 c = box_.toTarget(Camera::worldToScreen(o.position(), viewCentre_, viewHalfHeight_));
+    // Sprites wholly off the screen are not rasterised at all.
+    const float reach = 0.5f * std::hypot(w, h);
+    if (w < 0.5f || h < 0.5f || c.x + reach < box_.x() || c.x - reach > box_.x() + box_.width() ||
+        c.y + reach < box_.y() || c.y - reach > box_.y() + box_.height()) {
+        return;
+    }
+    SDL_Texture* t = svgs_.texture(sprite.sprite.name, w, h);
+    if (t == nullptr) {
+        return;
+    }
+    setColor(t, sprite.color);
+    const int flip = ((sprite.flipX != (scale.x < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
+                     ((sprite.flipY != (scale.y < 0.0f)) ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    // World angles turn anticlockwise with y up; SDL's turn clockwise on a y-down screen.
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -o.rotation(), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::dot() {
+    if (dot_ != nullptr) {
+        return dot_;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSide, kDotSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) {
+        return nullptr;
+    }
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const float r = kDotSide * 0.5f;
+    for (int y = 0; y < kDotSide; ++y) {
+        for (int x = 0; x < kDotSide; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            const float a = d >= 1.0f ? 0.0f : (1.0f - d * d) * (1.0f - d * d);
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, byte(a));
+        }
+    }
+    dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (dot_ != nullptr) {
+        SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(dot_, SDL_ScaleModeLinear);
+    }
+    return dot_;
+}
+
+void SdlRenderer::drawParticles(const ParticleEffect& effect) {
+    const auto& particles = effect.drawParticles();
+    if (particles.empty()) {
+        return;
+    }
+    const float ppu = pixelsPerUnit();
+    float aspect = 1.0f;
+    SDL_Texture* t = nullptr;
+    if (effect.sprite) {
+        float nw = 0.0f;
+        float nh = 0.0f;
+        if (!svgs_.naturalSize(effect.sprite.name, nw, nh)) {
+            return;
+        }
+        aspect = nh / nw;
+        // One raster at the largest size the particles reach; smaller ones are drawn scaled down.
+        const float largest = std::max(effect.startSize, effect.endSize) * ppu;
+        t = svgs_.texture(effect.sprite.name, largest, largest * aspect);
+    } else {
+        t = dot();
+    }
+    if (t == nullptr) {
+        return;
+    }
+    for (const ParticleEffect::Particle& p : particles) {
+        const Vec3 c = box_.toTarget(Camera::worldToScreen(p.position, viewCentre_, viewHalfHeight_));
+        const float w = p.size * ppu;
+        const float h = w * aspect;
+        setColor(t, p.color);
+        const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    }
+}
+
+SDL_FRect SdlRenderer::toTarget(const Rect& r) const {
+    const Vec3 p = box_.toTarget({r.x, r.y, 0.0f});
+    return {p.x, p.y, r.w * box_.scale(), r.h * box_.scale()};
+}
+
+Color SdlRenderer::widgetShade(const WorldObject& object, Color c) {
+    const auto* button = object.getComponent<Button>();
+    if (button == nullptr) {
+        return c;
+    }
+    if (!button->interactable) {
+        const auto grey = [](float v) { return v * 0.4f + 0.6f * 0.55f; };
+        return {grey(c.r), grey(c.g), grey(c.b), c.a * 0.6f};
+    }
+    return button->pressed() ? Color{c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a} : c;
+}
+
+void SdlRenderer::drawUI() {
+    for (const WorldObject* o : widgets_) {
+        const auto* rect = o->getComponent<UIRect>();
+        for (const auto& c : o->components()) {
+            if (!c->isLive()) {
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                drawImage(*image, *rect);
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                drawText(*text, *rect);
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawImage(const Image& image, const UIRect& rect) {
+    const Color color = widgetShade(image.object(), image.color);
+    SDL_FRect dst = toTarget(rect.screenRect());
+    if (color.a <= 0.0f || dst.w < 0.5f || dst.h < 0.5f) {
+        return;
+    }
+    SDL_Texture* t = nullptr;
+    if (image.sprite) {
+        float nw = 0.0f;
+        float nh = 0.0f;
+        if (!svgs_.naturalSize(image.sprite.name, nw, nh)) {
+            return;
+        }
+        if (image.preserveAspect) {
+            dst = fitted(dst, nw, nh);
+        }
+        t = svgs_.texture(image.sprite.name, dst.w, dst.h);
+        if (t == nullptr) {
+            return;
+        }
+    }
+    if (!image.filledWhole()) {
+        Image::fillFan(image.fillMethod, image.fillAmount, image.fillOrigin, fan_);
+        drawFan(t, dst, color);
+    } else if (t != nullptr) {
+        setColor(t, color);
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    } else {
+        const SDL_Color s = sdlColor(color);
+        SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+    }
+}
+
+void SdlRenderer::drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color color) {
+    if (fan_.size() < 3) {
+        return;
+    }
+    const SDL_Color s = sdlColor(color);
+    vertices_.clear();
+    indices_.clear();
+    for (const Vec3& p : fan_) {
+        vertices_.push_back({{dst.x + p.x * dst.w, dst.y + p.y * dst.h}, s, {p.x, p.y}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(fan_.size()); ++i) {
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+    if (texture != nullptr) {
+        // The tint is in the vertices' colour.
+        setColor(texture, {});
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::drawText(const Text& text, const UIRect& rect) {
+    drawLabel(Text::fontPath(text.font), text.size, text.text, text.color, toTarget(rect.screenRect()),
+              rect.screenScale(), alignOf(text.alignment));
+}
+
+void SdlRenderer::drawLabel(const std::string& fontPath, float size, const std::string& text, Color color,
+                            const SDL_FRect& box, Vec3 scale, FontCache::Align align) {
+    const float sx = std::fabs(scale.x);
+    const float sy = std::fabs(scale.y);
+    if (text.empty() || color.a <= 0.0f || sx < 1e-3f || sy < 1e-3f) {
+        return;
+    }
+    // Rendered at the widget's unscaled size, so a text whose scale animates is not rendered anew each
+    // frame; the scale stretches the texture.
+    const int pixels = static_cast<int>(std::lround(size * box_.scale()));
+    const int wrap = static_cast<int>(std::floor(box.w / sx));
+    const SDL_Color c = sdlColor(color);
+    const FontCache::Rendered* r = fonts_.render(fontPath, pixels, text, c.r, c.g, c.b, wrap, align);
+    if (r == nullptr) {
+        return;
+    }
+    const float w = static_cast<float>(r->w) * sx;
+    const float h = static_cast<float>(r->h) * sy;
+    float x = box.x + (box.w - w) * 0.5f;
+    if (align == FontCache::Align::Left) {
+        x = box.x;
+    } else if (align == FontCache::Align::Right) {
+        x = box.x + box.w - w;
+    }
+    const SDL_FRect dst{x, box.y + (box.h - h) * 0.5f, w, h};
+    SDL_SetTextureAlphaMod(r->texture, c.a);
+    SDL_RenderCopyF(renderer_, r->texture, nullptr, &dst);
+}
+
+void SdlRenderer::drawOverlays() {
+    const std::string font = Text::fontPath(Text::kDefaultFont);
+    for (const Overlay* overlay : Services::overlays()) {
+        for (const OverlayItem& item : overlay->items()) {
+            const SDL_FRect box = toTarget({item.rect.x, item.rect.y, item.rect.w, item.rect.h});
+            if (item.fill.a > 0) {
+                SDL_SetRenderDrawColor(renderer_, item.fill.r, item.fill.g, item.fill.b, item.fill.a);
+                SDL_RenderFillRectF(renderer_, &box);
+            }
+            const Color tc{item.textColor.r / 255.0f, item.textColor.g / 255.0f, item.textColor.b / 255.0f,
+                           item.textColor.a / 255.0f};
+            drawLabel(font, item.textSize, item.text, tc, box, {1.0f, 1.0f, 1.0f}, FontCache::Align::Center);
+        }
+    }
+}
+
+} // namespace updraft

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec3.h"
+#include "platform/media/UIRect.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SvgCache.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_FRect;
+
+namespace updraft {
+
+class Image;
+class ParticleEffect;
+class Sprite;
+class Text;
+class World;
+class WorldObject;
+
+// Draws one frame of a world into an SDL renderer, letterboxed to the reference screen's aspect: the main
+// camera's background, world sprites and particle effects by sorting order (hierarchy order among
+// equals), the widgets in hierarchy pre-order (later ones on top), then the outside services' screens.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer, std::string assetDir = UPDRAFT_ASSET_DIR);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer();
+
+    // Draws without presenting.
+    void draw(World& world);
+    // Rebuilds every texture on next use (after a resize or a lost render device).
+    void resetCaches();
+
+private:
+    struct WorldItem {
+        int order;
+        const Sprite* sprite;
+        const ParticleEffect* effect;
+    };
+
+    void beginFrame();
+    void collect(const WorldObject& object);
+    void drawWorld();
+    void drawSprite(const Sprite& sprite);
+    void drawParticles(const ParticleEffect& effect);
+    void drawUI();
+    void drawImage(const Image& image, const UIRect& rect);
+    void drawText(const Text& text, const UIRect& rect);
+    void drawOverlays();
+    void drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color color);
+    void drawLabel(const std::string& fontPath, float size, const std::string& text, Color color,
+                   const SDL_FRect& box, Vec3 scale, FontCache::Align align);
+    SDL_FRect toTarget(const Rect& r) const;
+    float pixelsPerUnit() const;
+    SDL_Texture* dot();
+    static Color widgetShade(const WorldObject& object, Color color);
+    static void setColor(SDL_Texture* t, Color c);
+
+    SDL_Renderer* renderer_;
+    SvgCache svgs_;
+    FontCache fonts_;
+    SDL_Texture* dot_ = nullptr;
+    Letterbox box_;
+    int outputW_ = 0;
+    int outputH_ = 0;
+    Vec3 viewCentre_{};
+    float viewHalfHeight_ = 5.0f;
+    std::vector<WorldItem> worldItems_;
+    std::vector<const WorldObject*> widgets_;
+    std::vector<Vec3> fan_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace updraft

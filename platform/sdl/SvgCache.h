@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace updraft {
+
+// Sprites rasterised at the size they are drawn at, kept as textures while they are in use. Sizes are
+// rounded up (to a few pixels above small sizes) so that a sprite whose scale animates reuses a handful of
+// textures instead of rasterising every frame.
+class SvgCache {
+public:
+    // Textures a larger size would need are not made; the sprite is drawn stretched from this size.
+    static constexpr int kMaxSide = 4096;
+
+    SvgCache(SDL_Renderer* renderer, std::string spriteDir);
+    SvgCache(const SvgCache&) = delete;
+    SvgCache& operator=(const SvgCache&) = delete;
+    ~SvgCache();
+
+    // The sprite for drawing at w x h target pixels; null when it cannot be read (reported once).
+    SDL_Texture* texture(const std::string& name, float w, float h);
+    // The width and height the SVG file states; false when it cannot be read.
+    bool naturalSize(const std::string& name, float& w, float& h);
+
+    // Drops every texture (the window changed size, or the device lost them).
+    void clear();
+    // Drops textures unused for a while; call once per drawn frame.
+    void endFrame();
+
+    // The SVG file at path drawn at w x h pixels (its aspect kept: the surface may be narrower in one
+    // direction); null on error. The caller frees it.
+    static SDL_Surface* rasterize(const std::string& path, int w, int h);
+    // The width and height attributes of the <svg> element (or its viewBox when they are missing).
+    static bool parseSize(const std::string& svgText, float& w, float& h);
+    static int rasterSide(float pixels);
+
+private:
+    struct Entry {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    struct Size {
+        float w;
+        float h;
+        bool ok;
+    };
+
+    std::string pathOf(const std::string& name) const;
+    void reportOnce(const std::string& name, const std::string& why);
+
+    SDL_Renderer* renderer_;
+    std::string spriteDir_;
+    std::map<std::string, Entry> textures_;
+    std::map<std::string, Size> sizes_;
+    std::set<std::string> reported_;
+    uint64_t frame_ = 0;
+};
+
+} // namespace updraft
