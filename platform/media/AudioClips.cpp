@@ -74,14 +74,34 @@ bool AudioClips::exists(const std::string& name) {
     return clips().count(name) != 0;
 }
 
+void AudioClips::addLazy(const std::string& name, float seconds, int sampleRate, int channels,
+                         std::vector<float> (*render)()) {
+    add(name, {}, sampleRate, channels);
+    AudioClip& clip = clips()[name];
+    clip.render = render;
+    clip.renderedSeconds = seconds;
+}
+
 float AudioClips::duration(const std::string& name) {
-    const AudioClip* clip = find(name);
-    return clip != nullptr ? clip->duration() : 0.0f;
+    auto it = clips().find(name);
+    return it != clips().end() ? it->second.duration() : 0.0f;
 }
 
 const AudioClip* AudioClips::find(const std::string& name) {
     auto it = clips().find(name);
-    return it != clips().end() ? &it->second : nullptr;
+    if (it == clips().end()) {
+        return nullptr;
+    }
+    AudioClip& clip = it->second;
+    if (clip.render != nullptr) {
+        std::vector<float> samples = clip.render();
+        if (samples.size() % static_cast<size_t>(clip.channels) != 0) {
+            samples.resize(samples.size() - samples.size() % static_cast<size_t>(clip.channels));
+        }
+        clip.samples = std::move(samples);
+        clip.render = nullptr;
+    }
+    return &clip;
 }
 
 void AudioClips::remove(const std::string& name) {

@@ -135,6 +135,26 @@ TEST_F(SoundTest, ClipsKnowTheirLengthAndRejectBadSamples) {
     EXPECT_GT(AudioClips::duration("ui/beep"), 0.05f);
 }
 
+int lazyRenders = 0;
+std::vector<float> renderLazyTone() {
+    ++lazyRenders;
+    return std::vector<float>(2205, 0.25f);
+}
+
+TEST_F(SoundTest, ALazyClipIsMadeOnlyWhenItsSamplesAreNeeded) {
+    lazyRenders = 0;
+    AudioClips::addLazy("test/lazy", 0.05f, 44100, 1, renderLazyTone);
+    EXPECT_TRUE(AudioClips::exists("test/lazy"));
+    EXPECT_FLOAT_EQ(AudioClips::duration("test/lazy"), 0.05f);
+    EXPECT_EQ(lazyRenders, 0) << "knowing the length must not make the samples";
+    const AudioClip* clip = AudioClips::find("test/lazy");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), 2205u);
+    AudioClips::find("test/lazy");
+    EXPECT_EQ(lazyRenders, 1) << "made once";
+    AudioClips::remove("test/lazy");
+}
+
 TEST_F(SoundTest, ScreenFilesGetAnErrorForAnUnknownGroupOrClip) {
     ensureAudioComponentsRegistered();
     SoundSource* s = source();
