@@ -1,0 +1,47 @@
+#include "platform/physics/AreaTree.h"
+
+namespace updraft {
+
+namespace {
+// The tree grows a moved proxy's box along its motion to save re-insertions; a jump (an object taken
+// from far away) is not motion, and growing along it would make one huge box.
+constexpr float kMaxPredictedMotion = 0.5f;
+
+b2Vec2 motion(const b2AABB& from, const b2AABB& to) {
+    b2Vec2 d = to.GetCenter() - from.GetCenter();
+    float length = d.Length();
+    return length > kMaxPredictedMotion ? b2Vec2_zero : d;
+}
+} // namespace
+
+AreaShape& AreaTree::shape(size_t slot) {
+    if (slot >= entries_.size()) {
+        entries_.resize(slot + 1);
+    }
+    return entries_[slot].shape;
+}
+
+void AreaTree::place(size_t slot) {
+    Entry& e = entries_[slot];
+    b2AABB bounds = e.shape.bounds();
+    if (!bounds.IsValid()) {
+        remove(slot);
+        return;
+    }
+    if (e.proxy == b2_nullNode) {
+        e.proxy = tree_.CreateProxy(bounds, reinterpret_cast<void*>(static_cast<uintptr_t>(slot)));
+    } else {
+        tree_.MoveProxy(e.proxy, bounds, motion(e.bounds, bounds));
+    }
+    e.bounds = bounds;
+}
+
+void AreaTree::remove(size_t slot) {
+    if (!placed(slot)) {
+        return;
+    }
+    tree_.DestroyProxy(entries_[slot].proxy);
+    entries_[slot].proxy = b2_nullNode;
+}
+
+} // namespace updraft
