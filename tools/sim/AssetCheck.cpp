@@ -1,6 +1,7 @@
 #include "tools/sim/AssetCheck.h"
 
 #include "platform/data/AssetLoader.h"
+#include "platform/media/AudioClips.h"
 #include "tools/sim/SimSetup.h"
 
 #include <filesystem>
@@ -24,6 +25,7 @@ size_t countTemplateFiles(const std::string& assetDir) {
 int checkAssets(const std::string& assetDir, std::ostream& out, std::ostream& err) {
     registerComponentsAndClips();
     AssetLoader loader(assetDir);
+    loader.setClipExists([](const std::string& name) { return AudioClips::exists(name); });
     std::vector<LoadError> errors = loader.checkAll();
     for (const LoadError& e : errors) {
         err << e.toString() << "\n";

@@ -1,0 +1,54 @@
+#include "platform/data/Runtime.h"
+
+#include "platform/media/AudioClips.h"
+#include "platform/media/AudioComponents.h"
+#include "platform/media/MediaComponents.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/services/Services.h"
+
+#include <cstdio>
+
+namespace updraft {
+
+namespace {
+void printErrors(const std::vector<LoadError>& errors) {
+    for (const LoadError& e : errors) {
+        std::fprintf(stderr, "%s\n", e.toString().c_str());
+    }
+}
+} // namespace
+
+void registerPlatformComponents(Registry& registry) {
+    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerPhysicsComponents(registry);
+}
+
+Runtime::Runtime(std::string assetDir) : assets_(std::move(assetDir)) {
+    assets_.setClipExists([](const std::string& name) { return AudioClips::exists(name); });
+    world_.addSystem(&ui_);
+    world_.addSystem(&contacts_);
+    world_.setScreenLoader([this](World& world, int index) {
+        errors_.clear();
+        bool ok = assets_.loadScreen(world, index, errors_);
+        printErrors(errors_);
+        return ok;
+    });
+}
+
+bool Runtime::start(int screen) {
+    std::vector<LoadError> templateErrors;
+    if (!assets_.loadTemplates(templateErrors)) {
+        printErrors(templateErrors);
+        errors_ = templateErrors;
+        return false;
+    }
+    return world_.loadScreenNow(screen);
+}
+
+void Runtime::frame(float unscaledDelta, const InputFrame& input) {
+    Services::update(unscaledDelta);
+    world_.frame(unscaledDelta, input);
+}
+
+} // namespace updraft

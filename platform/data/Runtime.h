@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/data/AssetLoader.h"
+#include "platform/media/UISystem.h"
+#include "platform/physics/ContactSystem.h"
+#include "platform/world/World.h"
+
+#include <string>
+#include <vector>
+
+namespace updraft {
+
+// The game without its window: the world with its screen loader, the contact pass and the UI's input.
+// The window app and the headless runner both drive one of these, one frame at a time. Component classes
+// (the platform's and the game's) must be registered before it is made.
+class Runtime {
+public:
+    explicit Runtime(std::string assetDir = UPDRAFT_ASSET_DIR);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    World& world() { return world_; }
+    AssetLoader& assets() { return assets_; }
+    UISystem& ui() { return ui_; }
+    ContactSystem& contacts() { return contacts_; }
+
+    // Reads every template, then loads the screen at once. Errors are printed to stderr with their file
+    // and place; the screen does not start when there is any.
+    bool start(int screen);
+    // One frame: the outside services deliver their outcomes, then the world runs its frame.
+    void frame(float unscaledDelta, const InputFrame& input);
+    // The errors of the last screen load.
+    const std::vector<LoadError>& errors() const { return errors_; }
+
+private:
+    // The systems outlive the world, whose areas and buttons leave them when they are destroyed.
+    ContactSystem contacts_;
+    UISystem ui_;
+    World world_;
+    AssetLoader assets_;
+    std::vector<LoadError> errors_;
+};
+
+// Registers the runtime's own component classes (media, trigger areas).
+void registerPlatformComponents(Registry& registry);
+
+} // namespace updraft
