@@ -18,7 +18,9 @@ namespace {
 std::atomic<long long> g_allocations{0};
 } // namespace
 
-// Every heap allocation of the program is counted here.
+// Every heap allocation of the program is counted here. The replacements pair malloc with free, which
+// GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size != 0 ? size : 1)) {

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,7 +34,8 @@ const SDL_Color kBlack{0, 0, 0, 255};
 class Renderer : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets = fs::path(::testing::TempDir()) / "updraft-renderer-test";
+        // One folder per process: CTest runs the tests of this suite side by side.
+        assets = fs::path(::testing::TempDir()) / ("updraft-renderer-test-" + std::to_string(::getpid()));
         fs::create_directories(assets / "sprites" / "test");
         // Its left half is white, its right half empty.
         std::ofstream(assets / "sprites" / "test" / "half.svg")
@@ -45,6 +48,8 @@ protected:
         if (frame != nullptr) {
             SDL_FreeSurface(frame);
         }
+        std::error_code ec;
+        fs::remove_all(assets, ec);
     }
 
     Sprite* sprite(const std::string& name, Vec3 at) {
