@@ -220,6 +220,8 @@ void DescriptionReader::readComponent(const nlohmann::json& j, const std::string
     }
     std::string className = type->get<std::string>();
     ComponentDesc c;
+    c.file = file_;
+    c.pointer = at;
     c.cls = registry_.find(className);
     if (c.cls == nullptr) {
         error(at + "/type", "unknown component '" + className + "'");

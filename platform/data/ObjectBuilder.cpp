@@ -53,6 +53,9 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
     }
     field_ = nullptr;
     base_ = nullptr;
+    if (mode_ != Mode::Copy) {
+        built_.push_back({c, &desc});
+    }
 }
 
 void ObjectBuilder::resolveReferences() {
@@ -74,6 +77,24 @@ void ObjectBuilder::resolveReferences() {
             report(r.field, problem);
         }
     }
+    checkComponents();
+}
+
+void ObjectBuilder::checkComponents() {
+    std::vector<std::string> problems;
+    for (const auto& [component, desc] : built_) {
+        problems.clear();
+        component->checkLoaded(problems);
+        for (const std::string& p : problems) {
+            LoadError e{desc->file, desc->pointer, p};
+            if (errors_ != nullptr) {
+                errors_->push_back(std::move(e));
+            } else {
+                std::cerr << e.toString() << '\n';
+            }
+        }
+    }
+    built_.clear();
 }
 
 void ObjectBuilder::error(const std::string& message) {

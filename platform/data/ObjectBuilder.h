@@ -56,6 +56,7 @@ private:
     void fill(WorldObject& object, const ObjectDesc& desc, WorldObject* base);
     void addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base);
     void report(const FieldDesc* field, const std::string& message);
+    void checkComponents();
 
     World& world_;
     const AssetCatalog& catalog_;
@@ -63,6 +64,8 @@ private:
     std::vector<LoadError>* errors_;
     std::vector<WorldObject*> roots_;
     std::vector<Reference> references_;
+    // Components built so far with their descriptions, checked once their references are set.
+    std::vector<std::pair<Component*, const ComponentDesc*>> built_;
     // The field being loaded and the copy root its relative paths start at.
     const FieldDesc* field_ = nullptr;
     WorldObject* base_ = nullptr;

@@ -25,6 +25,9 @@ struct ComponentDesc {
     bool enabled = true;
     int order = 0;
     std::vector<FieldDesc> fields;
+    // Where the component was written, for problems found once all its fields are loaded.
+    std::string file;
+    std::string pointer;
 };
 
 struct ObjectDesc {

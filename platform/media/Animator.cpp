@@ -9,10 +9,9 @@
 
 namespace updraft {
 
-void Animator::onCreated() {
-    for (const std::string& p : problems()) {
-        std::cerr << "Animator on " << object().path() << ": " << p << "\n";
-    }
+void Animator::checkLoaded(std::vector<std::string>& out) const {
+    std::vector<std::string> found = problems();
+    out.insert(out.end(), found.begin(), found.end());
 }
 
 void Animator::onActivated() {

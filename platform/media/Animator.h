@@ -26,7 +26,7 @@ public:
     std::vector<AnimatorTransition> transitions;
     AnimatorParameters parameters;
 
-    void onCreated() override;
+    void checkLoaded(std::vector<std::string>& problems) const override;
     void onActivated() override;
     void onFrame() override;
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace updraft {
 
@@ -36,6 +38,9 @@ public:
     virtual void onDestroyed() {}
     // The app lost or regained the player's attention (window focus lost, sent to the background).
     virtual void onFocusChanged(bool /*focused*/) {}
+    // Problems a screen file cannot show field by field, such as names inside the component that must
+    // refer to each other; the loader reports each as an error once all fields are loaded.
+    virtual void checkLoaded(std::vector<std::string>& /*problems*/) const {}
 
     WorldObject& object() const { return *object_; }
     World& world() const;

@@ -42,6 +42,11 @@ public:
     int boosts = 0;
 
     void Boost(int n) { boosts += n; }
+    void checkLoaded(std::vector<std::string>& problems) const override {
+        if (count < 0) {
+            problems.push_back("count must not be negative");
+        }
+    }
 };
 
 // Only ever looked for: a reference to it fails on objects without one.
