@@ -40,8 +40,8 @@ bool nameIsFree(const std::string& target) {
 }
 
 // A second damaged file within the same second gets a counter rather than overwriting the first.
-std::string freeTarget(const std::string& path) {
-    const std::string base = path + ".corrupt-" + utcStamp();
+std::string freeTarget(const std::string& path, std::string_view label) {
+    const std::string base = path + "." + std::string(label) + "-" + utcStamp();
     std::string target = base;
     for (int counter = 2; !nameIsFree(target); ++counter) {
         target = base + "-" + std::to_string(counter);
@@ -57,8 +57,8 @@ std::string rename(const std::string& from, const std::string& to) {
 
 } // namespace
 
-CorruptFileMover::Result CorruptFileMover::moveAside(const std::string& path) {
-    Result result{freeTarget(path), {}};
+CorruptFileMover::Result CorruptFileMover::moveAside(const std::string& path, std::string_view label) {
+    Result result{freeTarget(path, label), {}};
     result.error = rename(path, result.target);
     for (const char* suffix : companionSuffixes) {
         if (result.error.empty() && pathExists(path + suffix)) {

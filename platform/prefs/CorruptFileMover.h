@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace updraft {
 
@@ -13,9 +14,10 @@ public:
         std::string error;  // why it could not be moved; empty on success
     };
 
-    // Renames `path` to `<path>.corrupt-<UTC timestamp>` and its -wal, -shm and -journal files to the
-    // same name plus their suffix, which keeps the set openable together.
-    static Result moveAside(const std::string& path);
+    // Renames `path` to `<path>.<label>-<UTC timestamp>` and its -wal, -shm and -journal files to the
+    // same name plus their suffix, which keeps the set openable together. `label` is fixed text of the
+    // caller, never outside input.
+    static Result moveAside(const std::string& path, std::string_view label = "corrupt");
 };
 
 } // namespace updraft

@@ -214,7 +214,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::checkIntegrity() {
     std::string findings;
     int rc = SQLITE_OK;
     while ((rc = check.step()) == SQLITE_ROW) {
-        findings += (findings.empty() ? "" : "; ") + check.columnText(0);
+        findings += (findings.empty() ? "" : "; ") + check.textColumn(0);
     }
     if (rc != SQLITE_DONE && findings.empty()) {
         return failure();
@@ -288,12 +288,12 @@ SqlitePrefStore::OpenResult SqlitePrefStore::loadValues() {
 
 // A row another program edited into a shape we never write is skipped, not fatal: the other keys are fine.
 void SqlitePrefStore::loadRow(const SqliteStatement& row) {
-    const std::string key = row.columnText(0);
-    const std::int64_t type = row.columnInt64(1);
-    if (type == intType && row.columnType(2) == SQLITE_INTEGER && fitsInt(row.columnInt64(2))) {
-        cache_.setInt(key, static_cast<int>(row.columnInt64(2)));
-    } else if (type == floatType && row.columnType(3) == SQLITE_FLOAT && fitsFloat(row.columnDouble(3))) {
-        cache_.setFloat(key, static_cast<float>(row.columnDouble(3)));
+    const std::string key = row.textColumn(0);
+    const std::int64_t type = row.intColumn(1);
+    if (type == intType && row.columnType(2) == SQLITE_INTEGER && fitsInt(row.intColumn(2))) {
+        cache_.setInt(key, static_cast<int>(row.intColumn(2)));
+    } else if (type == floatType && row.columnType(3) == SQLITE_FLOAT && fitsFloat(row.doubleColumn(3))) {
+        cache_.setFloat(key, static_cast<float>(row.doubleColumn(3)));
     } else {
         report("ignored key '" + oneLine(key) + "' in '" + path_ + "': its value is not an int or a float");
     }
@@ -308,7 +308,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::queryText(const char* sql, std::str
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         return failure();
     }
-    value = rc == SQLITE_ROW ? query.columnText(0) : std::string();
+    value = rc == SQLITE_ROW ? query.textColumn(0) : std::string();
     return {Outcome::ready, {}};
 }
 
@@ -358,13 +358,13 @@ void SqlitePrefStore::saveBeforeClosing() {
 
 // SQLite keeps a NaN as NULL, so a NaN float reads as missing after a restart.
 bool SqlitePrefStore::writeRow(const std::string& key, PrefValue value) {
-    upsert_.bindText(1, key);
+    upsert_.bind(1, key);
     if (const int* number = std::get_if<int>(&value)) {
-        upsert_.bindInt(2, intType);
-        upsert_.bindInt(3, *number);
+        upsert_.bind(2, intType);
+        upsert_.bind(3, *number);
     } else {
-        upsert_.bindInt(2, floatType);
-        upsert_.bindDouble(4, std::get<float>(value));
+        upsert_.bind(2, floatType);
+        upsert_.bind(4, static_cast<double>(std::get<float>(value)));
     }
     return commit(upsert_);
 }

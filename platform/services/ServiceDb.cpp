@@ -1,9 +1,9 @@
 #include "platform/services/ServiceDb.h"
 
+#include "platform/prefs/CorruptFileMover.h"
+
 #include <sqlite3.h>
 
-#include <array>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -16,26 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
-
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
-
-// `<file>.broken-<date>-<time>`, with a counter when that name is taken already.
-std::string asideName(const std::string& path) {
-    const std::string base = path + ".broken-" + timestamp();
-    std::string name = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(name, ec); ++n) {
-        name = base + "-" + std::to_string(n);
-    }
-    return name;
-}
 
 } // namespace
 
@@ -64,7 +44,7 @@ ServiceDb::~ServiceDb() {
     close();
 }
 
-bool ServiceDb::write(SqlStatement& statement, std::string_view what) const {
+bool ServiceDb::write(SqliteStatement& statement, std::string_view what) const {
     if (statement.run()) {
         return true;
     }
@@ -73,7 +53,7 @@ bool ServiceDb::write(SqlStatement& statement, std::string_view what) const {
     return false;
 }
 
-void ServiceDb::reportRead(const SqlStatement& statement, std::string_view what) const {
+void ServiceDb::reportRead(const SqliteStatement& statement, std::string_view what) const {
     if (statement.failed()) {
         std::cerr << "updraft: services file '" << path_ << "': could not read " << what << " ("
                   << statement.error() << ")\n";
@@ -107,7 +87,7 @@ bool ServiceDb::check(std::string& error) {
         error = "the file is read-only";
         return false;
     }
-    SqlStatement quickCheck(db_, "PRAGMA quick_check");
+    SqliteStatement quickCheck(db_, "PRAGMA quick_check");
     const bool ok = quickCheck.nextRow() && quickCheck.textColumn(0) == "ok";
     if (!ok) {
         error = quickCheck.failed() ? quickCheck.error() : "damaged: " + quickCheck.textColumn(0);
@@ -120,24 +100,18 @@ void ServiceDb::close() {
     db_ = nullptr;
 }
 
+// Only a file is moved: whatever else is in the way (a folder, nothing at all) is left as it is.
 std::string ServiceDb::moveAside() const {
     std::error_code ec;
     if (path_ == kInMemory || !fs::is_regular_file(path_, ec)) {
         return {};
     }
-    const std::string aside = asideName(path_);
-    fs::rename(path_, aside, ec);
-    if (ec) {
-        std::cerr << "; it cannot be moved aside (" << ec.message() << ")";
+    const CorruptFileMover::Result moved = CorruptFileMover::moveAside(path_, "broken");
+    if (!moved.error.empty()) {
+        std::cerr << "; it cannot be moved aside (" << moved.error << ")";
         return {};
     }
-    // The journal files belong to the old contents; a fresh file must not pick them up.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path_ + suffix, ec)) {
-            fs::rename(path_ + suffix, aside + suffix, ec);
-        }
-    }
-    return aside;
+    return moved.target;
 }
 
 } // namespace updraft

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/SqlStatement.h"
+#include "platform/prefs/SqliteStatement.h"
 
 #include <string>
 #include <string_view>
@@ -22,11 +22,11 @@ public:
     ServiceDb(const ServiceDb&) = delete;
     ServiceDb& operator=(const ServiceDb&) = delete;
 
-    SqlStatement prepare(std::string_view sql) const { return SqlStatement(db_, sql); }
+    SqliteStatement prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
     // Runs a write; a failure is reported on stderr with the file and `what` was being saved.
-    bool write(SqlStatement& statement, std::string_view what) const;
+    bool write(SqliteStatement& statement, std::string_view what) const;
     // Reports a failed read the same way.
-    void reportRead(const SqlStatement& statement, std::string_view what) const;
+    void reportRead(const SqliteStatement& statement, std::string_view what) const;
 
     const std::string& path() const { return path_; }
     // False when the data only live in memory although a file was asked for.
