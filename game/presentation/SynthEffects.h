@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace updraft::synth {
+
+// The short interface and pick-up sounds, mono, each starting and ending at silence.
+inline constexpr float kPayoutSeconds = 0.06f;
+inline constexpr float kPowerupSeconds = 0.55f;
+inline constexpr float kCompanionSeconds = 0.7f;
+inline constexpr float kDiamondSeconds = 0.25f;
+
+// A short bright tick, one per step of a diamond count; repeats quickly.
+std::vector<float> renderPayout();
+// A rising sparkly arpeggio.
+std::vector<float> renderPowerup();
+// A soft pop and a low boom.
+std::vector<float> renderCompanion();
+// A glassy ting.
+std::vector<float> renderDiamond();
+
+} // namespace updraft::synth
