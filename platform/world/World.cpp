@@ -347,6 +347,7 @@ void World::mergeAddedComponents() {
     if (addedComponents_.empty()) {
         return;
     }
+    dropForgottenComponents();
     std::stable_sort(addedComponents_.begin(), addedComponents_.end(), runsBefore);
     size_t mid = components_.size();
     components_.insert(components_.end(), addedComponents_.begin(), addedComponents_.end());
@@ -387,6 +388,10 @@ void World::finishFrame() {
     if (pendingScreen_ >= 0) {
         changeScreen();
     }
+    dropForgottenComponents();
+}
+
+void World::dropForgottenComponents() {
     if (componentsDirty_) {
         std::erase(components_, nullptr);
         componentsDirty_ = false;
@@ -467,6 +472,8 @@ void World::forgetComponent(Component* c) {
 }
 
 void World::broadcastFocus(bool focused) {
+    // Between frames: components added since the last frame are told too.
+    mergeAddedComponents();
     for (size_t i = 0; i < components_.size(); ++i) {
         if (components_[i] != nullptr && components_[i]->live_) {
             components_[i]->onFocusChanged(focused);

@@ -122,6 +122,8 @@ private:
     void deleteObject(WorldObject* object);
     void retireComponents(WorldObject& object);
     void forgetComponent(Component* c);
+    // Removes the places of destroyed components from the step order (never while it is walked).
+    void dropForgottenComponents();
     void changeScreen();
 
     static inline World* current_ = nullptr;

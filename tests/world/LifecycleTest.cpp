@@ -181,6 +181,34 @@ TEST_F(Lifecycle, ScreenChangeKeepsObjectsMarkedToLiveAcrossLoads) {
     EXPECT_EQ(log, (Log{"Screen1:deactivated", "Screen1:destroyed", "Screen2:created", "Screen2:activated"}));
 }
 
+class FocusProbe : public Component {
+public:
+    std::vector<bool> told;
+    void onFocusChanged(bool focused) override { told.push_back(focused); }
+};
+
+TEST_F(Lifecycle, LoadingScreensAtOnceBetweenFramesKeepsTheWorldSound) {
+    world.setScreenLoader([this](World& w, int index) {
+        w.createObject("Screen" + std::to_string(index))->addComponent<Probe>(&log)->logFrames = true;
+        return true;
+    });
+    world.loadScreenNow(1);
+    runFrames(world, 2);
+    world.loadScreenNow(2);
+    log.clear();
+    runFrames(world, 1);
+    EXPECT_EQ(log, (Log{"Screen2:first", "Screen2:frame"}));
+}
+
+TEST_F(Lifecycle, FocusChangesReachComponentsMadeSinceTheLastFrame) {
+    world.createObject("Old")->addComponent<FocusProbe>();
+    runFrames(world, 1);
+    auto* fresh = world.createObject("Fresh")->addComponent<FocusProbe>();
+    world.broadcastFocus(false);
+    EXPECT_EQ(fresh->told, (std::vector<bool>{false}));
+    EXPECT_EQ(world.find("/Old")->getComponent<FocusProbe>()->told, (std::vector<bool>{false}));
+}
+
 class Ordered : public Component {
 public:
     Ordered(Log* log, std::string name) : log_(log), name_(std::move(name)) {}
