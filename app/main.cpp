@@ -1,6 +1,7 @@
 // updraft [--screen N] [--prefs FILE]: the game in a window.
 
 #include "game/GameComponents.h"
+#include "game/presentation/GameClips.h"
 #include "platform/core/Random.h"
 #include "platform/data/Registry.h"
 #include "platform/data/Runtime.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     updraft::registerPlatformComponents(updraft::Registry::global());
     updraft::registerGameComponents(updraft::Registry::global());
     updraft::AudioClips::registerBuiltinClips();
+    updraft::registerGameClips();
     updraft::Random::seed(clockSeed());
 
     const std::string prefsPath =

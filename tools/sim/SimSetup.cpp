@@ -1,6 +1,7 @@
 #include "tools/sim/SimSetup.h"
 
 #include "game/GameComponents.h"
+#include "game/presentation/GameClips.h"
 #include "platform/data/Registry.h"
 #include "platform/data/Runtime.h"
 #include "platform/media/AudioClips.h"
@@ -13,6 +14,7 @@ void registerComponentsAndClips() {
     registerPlatformComponents(Registry::global());
     registerGameComponents(Registry::global());
     AudioClips::registerBuiltinClips();
+    registerGameClips();
 }
 
 void useDummyDrivers() {
