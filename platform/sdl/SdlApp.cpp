@@ -179,7 +179,10 @@ Vec3 SdlApp::toReference(int windowX, int windowY) const {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return Letterbox::fit(w, h).toReference({static_cast<float>(windowX), static_cast<float>(windowY), 0.0f});
+    // A press stands at the centre of its pixel, never on the edge between two, so the middle of the
+    // screen is never exactly world x = 0 (which the steering reads as "no press").
+    Vec3 point{static_cast<float>(windowX) + 0.5f, static_cast<float>(windowY) + 0.5f, 0.0f};
+    return Letterbox::fit(w, h).toReference(point);
 }
 
 } // namespace updraft
