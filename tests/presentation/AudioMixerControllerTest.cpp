@@ -35,25 +35,12 @@ struct SwitchView {
     std::string onSprite;
     std::string offSprite;
     bool AudioMixerController::*state;
-    void (AudioMixerController::*toggle)();
 };
 
-const SwitchView kMusic{"music",
-                        PrefKeys::Music,
-                        "MusicMixer",
-                        0,
-                        "ui/musicOn",
-                        "ui/musicOff",
-                        &AudioMixerController::on,
-                        &AudioMixerController::MusicSwitch};
-const SwitchView kSound{"sound",
-                        PrefKeys::Sound,
-                        "SoundMixer",
-                        1,
-                        "ui/soundOn",
-                        "ui/soundOff",
-                        &AudioMixerController::onSound,
-                        &AudioMixerController::SoundSwitch};
+const SwitchView kMusic{"music",       PrefKeys::Music,          "MusicMixer", 0, "ui/musicOn",
+                        "ui/musicOff", &AudioMixerController::on};
+const SwitchView kSound{
+    "sound", PrefKeys::Sound, "SoundMixer", 1, "ui/soundOn", "ui/soundOff", &AudioMixerController::onSound};
 
 class AudioMixerControllerTest : public ::testing::Test {
 protected:
@@ -71,6 +58,14 @@ protected:
     void TearDown() override {
         PrefStore::setCurrent(nullptr);
         Mixer::reset();
+    }
+
+    void toggle(const SwitchView& s) {
+        if (&s == &kMusic) {
+            controller->MusicSwitch();
+        } else {
+            controller->SoundSwitch();
+        }
     }
 
     // The settings' switches, built as a screen builds them; their first frame runs with `firstFrame`.
@@ -152,13 +147,13 @@ TEST_F(AudioMixerControllerTest, EachSwitchStoresItsChoiceSetsItsMixerAndShowsIt
         fresh();
         build();
 
-        (controller->*s->toggle)();
+        toggle(*s);
         expectOn(*s, false);
         EXPECT_EQ(prefs.getInt(s->key, -1), 1);
         expectOn(other, true);
         EXPECT_FALSE(prefs.hasKey(other.key)) << "the other switch is not touched";
 
-        (controller->*s->toggle)();
+        toggle(*s);
         expectOn(*s, true);
         EXPECT_EQ(prefs.getInt(s->key, -1), 0);
 
