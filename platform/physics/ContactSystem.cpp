@@ -197,12 +197,15 @@ void ContactSystem::dispatchEnd(Pair& p) {
     }
 }
 
+// Each side hears the begin while it is still there and the other object is still active: an area
+// switched off by the other side's handler (a balloon hiding its hit area as it explodes) does not keep
+// the news from this side, but an object deactivated during the dispatch is news to no one.
 void ContactSystem::dispatchBegin(Pair& p) {
-    if (p.a.area != nullptr && p.b.area != nullptr && stillThere(p.a) && stillThere(p.b)) {
+    if (p.a.area != nullptr && p.b.area != nullptr && stillThere(p.a) && objectStillActive(p.b)) {
         p.a.told = true;
         tell(p.a.area->object(), p.b.area->object(), true);
     }
-    if (p.a.area != nullptr && p.b.area != nullptr && stillThere(p.a) && stillThere(p.b)) {
+    if (p.a.area != nullptr && p.b.area != nullptr && stillThere(p.b) && objectStillActive(p.a)) {
         p.b.told = true;
         tell(p.b.area->object(), p.a.area->object(), true);
     }
@@ -218,6 +221,11 @@ bool ContactSystem::stillThere(const Side& side) {
     // A world being torn down marks its objects destroyed without deactivating them first.
     return side.area->isLive() && !side.area->object().destroyed() &&
            side.area->deactivations_ == side.deactivations;
+}
+
+bool ContactSystem::objectStillActive(const Side& side) {
+    const WorldObject& o = side.area->object();
+    return o.activeInHierarchy() && !o.destroyed();
 }
 
 bool ContactSystem::before(const Pair& x, const Pair& y) {

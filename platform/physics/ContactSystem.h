@@ -81,6 +81,8 @@ private:
 
     static Side sideOf(TriggerArea& area);
     static bool stillThere(const Side& side);
+    // The side's object is still active (its area may have been switched off).
+    static bool objectStillActive(const Side& side);
     static bool before(const Pair& x, const Pair& y);
     static void tell(WorldObject& receiver, WorldObject& other, bool begin);
 

@@ -175,6 +175,26 @@ TEST_F(ContactPass, EventsForAnObjectDeactivatedDuringTheDispatchAreDropped) {
     }
 }
 
+// On beginning to touch anything, switches its own area off (a balloon hiding its hit area as it
+// explodes).
+class AreaSwitcher : public Component {
+public:
+    void onBeginTouch(WorldObject& /*other*/) override {
+        object().getComponent<CircleArea>()->setEnabled(false);
+    }
+};
+
+TEST_F(ContactPass, AnAreaSwitchedOffDuringTheDispatchStillLetsTheOtherSideHearTheBegin) {
+    WorldObject* a = circle("A", {0.0f, 0.0f});
+    circle("B", {0.3f, 0.0f});
+    a->addComponent<AreaSwitcher>();
+    step();
+    EXPECT_EQ(take(), (Log{"A begins B", "B begins A"}));
+    step();
+    EXPECT_EQ(take(), (Log{"B ends A"}))
+        << "the side that stays hears the end; the one that went hears nothing";
+}
+
 TEST_F(ContactPass, AreasOfOneObjectOrItsDescendantsNeverTouchButEachTouchesOthers) {
     WorldObject* p = circle("P", {0.0f, 0.0f});
     p->addComponent<BoxArea>();
