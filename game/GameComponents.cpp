@@ -1,8 +1,10 @@
 #include "game/GameComponents.h"
 
+#include "game/hazards/HazardComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/presentation/PresentationComponents.h"
 #include "game/run/RunComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/tutorial/TutorialComponents.h"
 
 namespace updraft {
@@ -12,6 +14,8 @@ void registerGameComponents(Registry& registry) {
     registerPlayerComponents(registry);
     registerPresentationComponents(registry);
     registerTutorialComponents(registry);
+    registerHazardComponents(registry);
+    registerServicesComponents(registry);
 }
 
 } // namespace updraft

@@ -1,11 +1,16 @@
 #include "game/player/PlayerComponents.h"
 
+#include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
 #include "game/player/DragControl.h"
 #include "platform/data/Registry.h"
+#include "platform/media/Animator.h"
+#include "platform/media/Button.h"
 #include "platform/media/Camera.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/SoundSource.h"
+#include "platform/media/Sprite.h"
+#include "platform/physics/CapsuleArea.h"
 
 namespace updraft {
 
@@ -74,11 +79,36 @@ void registerDragControl(Registry& r) {
         .op("ResetStartTimer", &D::ResetStartTimer);
 }
 
+void registerBalloonCollisions(Registry& r) {
+    using C = BalloonCollisions;
+    r.add<C>("BalloonCollisions")
+        .field("rend", &C::rend)
+        .field("balloon", &C::balloon)
+        .field("m_collider", &C::m_collider)
+        .field("collectorCollider", &C::collectorCollider)
+        .field("firstTry", &C::firstTry)
+        .field("pauseMenu", &C::pauseMenu)
+        .field("backBtn", &C::backBtn)
+        .field("shieldGo", &C::shieldGo)
+        .field("shieldPieces", &C::shieldPieces)
+        .field("shield", &C::shield)
+        .field("two", &C::two)
+        .field("anim", &C::anim)
+        .field("invincible", &C::invincible)
+        .field("invincTimer", &C::invincTimer)
+        .field("howToPlay", &C::howToPlay)
+        .op("ShieldActivating", &C::ShieldActivating)
+        .op("Invincible", &C::Invincible)
+        .op("Recover", &C::Recover)
+        .op("Death", &C::Death);
+}
+
 } // namespace
 
 void registerPlayerComponents(Registry& registry) {
     registerBalloonController(registry);
     registerDragControl(registry);
+    registerBalloonCollisions(registry);
 }
 
 } // namespace updraft

@@ -1,9 +1,11 @@
 #include "game/run/GameManager.h"
 
+#include "game/hazards/ObstacleSpawner.h"
 #include "game/player/BalloonController.h"
 #include "game/player/DragControl.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/Fader.h"
+#include "game/services/AdsManager.h"
 #include "platform/core/Motion.h"
 #include "platform/world/Input.h"
 #include "platform/world/Time.h"
@@ -19,6 +21,8 @@ constexpr float kPauseTimerLimit = 3.0f;
 constexpr float kBackKeyDelay = 1.0f;
 constexpr float kSlowScale = 0.2f;
 constexpr float kSlowMotionEnd = 0.9f;
+constexpr int kRewardContinue = 2;
+constexpr int kRewardDoubleGems = 3;
 
 void setActive(WorldObject* o, bool active) {
     if (o != nullptr) {
@@ -46,6 +50,14 @@ bool balloonAlive() {
 // Without a curtain no screen change can be under way.
 bool faderAllowsPause() {
     return Fader::instance == nullptr || Fader::instance->canPause;
+}
+
+// With no video ready the manager does nothing, and the continue menu stays up.
+void askForVideo(int reward) {
+    if (AdsManager::instance != nullptr) {
+        AdsManager::instance->SetReward(reward);
+        AdsManager::instance->ShowRewarded();
+    }
 }
 
 } // namespace
@@ -143,10 +155,13 @@ void GameManager::StartCountDown() {
     countDown_ = startRoutine(StartCountDownCorr());
 }
 
-// The rewarded video is asked of the advertising manager, which the game does not have yet.
-void GameManager::ShowRewardedBalloon() {}
+void GameManager::ShowRewardedBalloon() {
+    askForVideo(kRewardContinue);
+}
 
-void GameManager::ShowRewardedDoubneGems() {}
+void GameManager::ShowRewardedDoubneGems() {
+    askForVideo(kRewardDoubleGems);
+}
 
 Routine GameManager::StartCountDownCorr() {
     if (DragControl::instance != nullptr) {
@@ -154,6 +169,9 @@ Routine GameManager::StartCountDownCorr() {
     }
     if (BalloonController::instance != nullptr) {
         BalloonController::instance->ResetStartTimer();
+    }
+    if (ObstacleSpawner::instance != nullptr) {
+        ObstacleSpawner::instance->ResetStartTimer();
     }
     setActive(startCountDown, true);
     co_await wait(kCountDownSeconds);

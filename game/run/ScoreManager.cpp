@@ -1,5 +1,6 @@
 #include "game/run/ScoreManager.h"
 
+#include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
 #include "game/run/LvlLoader.h"
 #include "game/run/PrefKeys.h"
@@ -116,6 +117,9 @@ bool ScoreManager::CheckCoinsForDoubler() {
 // The menu pays the pending diamonds out once more, so a doubled run counts them twice in all.
 void ScoreManager::DoubleGems() {
     PrefStore::current().setInt(PrefKeys::DoubleGems, coins);
+    if (BalloonCollisions::instance != nullptr) {
+        BalloonCollisions::instance->Death();
+    }
     if (pauseMenu != nullptr) {
         pauseMenu->setActive(false);
     }

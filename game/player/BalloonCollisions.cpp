@@ -1,0 +1,188 @@
+#include "game/player/BalloonCollisions.h"
+
+#include "game/hazards/ObstacleSpawner.h"
+#include "game/hazards/Pool.h"
+#include "game/player/BalloonController.h"
+#include "game/run/GameManager.h"
+#include "game/services/AdsInGameMenu.h"
+#include "platform/media/Animator.h"
+#include "platform/media/Button.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/media/Sprite.h"
+#include "platform/physics/CapsuleArea.h"
+#include "platform/world/Time.h"
+#include "platform/world/WorldObject.h"
+
+namespace updraft {
+
+namespace {
+
+constexpr int kExplosionKind = 9;
+constexpr float kInvincibleSeconds = 4.0f;
+
+void setActive(WorldObject* o, bool active) {
+    if (o != nullptr) {
+        o->setActive(active);
+    }
+}
+
+void setAreaEnabled(CapsuleArea* area, bool enabled) {
+    if (area != nullptr) {
+        area->setEnabled(enabled);
+    }
+}
+
+void playState(Animator* anim, const char* state) {
+    if (anim != nullptr) {
+        anim->Play(state);
+    }
+}
+
+} // namespace
+
+void BalloonCollisions::onCreated() {
+    registerInstance();
+}
+
+void BalloonCollisions::onFirstFrame() {
+    anim = object().getComponent<Animator>();
+    firstTry = true;
+    shield = false;
+}
+
+void BalloonCollisions::onFrame() {
+    if (invincible) {
+        InvincibleStep();
+    }
+}
+
+void BalloonCollisions::InvincibleStep() {
+    invincTimer += Time::deltaTime();
+    if (invincTimer > kInvincibleSeconds) {
+        setAreaEnabled(m_collider, true);
+        playState(anim, "Idle");
+        invincible = false;
+    }
+}
+
+// A premium style's one-hit protection and the thorns belong to the face and thorns components; without
+// them every unshielded hit destroys the balloon.
+void BalloonCollisions::onBeginTouch(WorldObject& other) {
+    if (other.compareTag("Enemy") || other.compareTag("BalloonBomb")) {
+        shield ? EnemyContact() : Explode();
+    } else if (other.compareTag("Boss")) {
+        shield ? BossContact() : Explode();
+    } else if (other.compareTag("Cliff")) {
+        shield ? CliffContact(other) : Explode();
+    }
+}
+
+void BalloonCollisions::EnemyContact() {
+    if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+        GameManager::instance->howToPlay = false;
+    }
+    ShieldActivating(false);
+}
+
+void BalloonCollisions::BossContact() {
+    Invincible();
+    EnemyContact();
+}
+
+void BalloonCollisions::CliffContact(WorldObject& cliff) {
+    ShieldActivating(false);
+    cliff.setActive(false);
+    ExplosionEffect();
+}
+
+void BalloonCollisions::Explode() {
+    startRoutine(Explosion());
+}
+
+Routine BalloonCollisions::Explosion() {
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->SlowMotion();
+    }
+    ShowBalloon(false);
+    SetColliders(false);
+    ExplosionEffect();
+    if (BalloonController::instance != nullptr) {
+        BalloonController::instance->balloonAlive = false;
+    }
+    co_await wait(two);
+    if (howToPlay) {
+        Death();
+    } else if (AdsInGameMenu::instance != nullptr) {
+        AdsInGameMenu::instance->TurnOnAdsMenu(firstTry);
+    }
+}
+
+void BalloonCollisions::ShieldActivating(bool active) {
+    shield = active;
+    if (active) {
+        setActive(shieldGo, true);
+        return;
+    }
+    ExplosionEffect();
+    setActive(shieldGo, false);
+    if (shieldPieces != nullptr) {
+        shieldPieces->Play();
+    }
+}
+
+void BalloonCollisions::Invincible() {
+    invincTimer = 0.0f;
+    setAreaEnabled(m_collider, false);
+    invincible = true;
+    playState(anim, "Invincible");
+}
+
+void BalloonCollisions::Recover() {
+    if (BalloonController::instance != nullptr) {
+        BalloonController::instance->balloonAlive = true;
+    }
+    if (AdsInGameMenu::instance != nullptr) {
+        AdsInGameMenu::instance->TurnOffAdsMenu();
+    }
+    firstTry = false;
+    object().setRotation(0.0f);
+    SetColliders(true);
+    ExplosionEffect();
+    ShowBalloon(true);
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->StartCountDown();
+    }
+    if (ObstacleSpawner::instance != nullptr) {
+        ObstacleSpawner::instance->StartAllAtacks();
+    }
+}
+
+void BalloonCollisions::Death() {
+    if (AdsInGameMenu::instance != nullptr) {
+        AdsInGameMenu::instance->TurnOffAdsMenu();
+    }
+    setActive(pauseMenu, true);
+    if (backBtn != nullptr) {
+        backBtn->interactable = false;
+    }
+}
+
+void BalloonCollisions::SetColliders(bool enabled) {
+    setAreaEnabled(m_collider, enabled);
+    setAreaEnabled(collectorCollider, enabled);
+}
+
+void BalloonCollisions::ShowBalloon(bool shown) {
+    if (rend != nullptr) {
+        rend->setEnabled(shown);
+    }
+    setActive(balloon, shown);
+}
+
+void BalloonCollisions::ExplosionEffect() {
+    if (Pool::instance != nullptr) {
+        Pool::instance->SpawnPooledObject(kExplosionKind, object().position());
+    }
+}
+
+} // namespace updraft

@@ -1,0 +1,47 @@
+#include "game/services/AdsInGameMenu.h"
+
+#include "game/player/BalloonCollisions.h"
+#include "game/run/ScoreManager.h"
+#include "platform/world/WorldObject.h"
+
+namespace updraft {
+
+namespace {
+
+void setActive(WorldObject* o, bool active) {
+    if (o != nullptr) {
+        o->setActive(active);
+    }
+}
+
+bool runHasDiamonds() {
+    return ScoreManager::instance != nullptr && ScoreManager::instance->CheckCoinsForDoubler();
+}
+
+} // namespace
+
+void AdsInGameMenu::onCreated() {
+    registerInstance();
+}
+
+void AdsInGameMenu::TurnOnAdsMenu(bool firstDeath) {
+    setActive(adsMenuGO, true);
+    bool diamonds = runHasDiamonds();
+    if (firstDeath) {
+        setActive(saveBalloonBtn, true);
+        setActive(doubleGemsBtn, diamonds);
+        return;
+    }
+    setActive(saveBalloonBtn, false);
+    if (diamonds) {
+        setActive(doubleGemsBtn, true);
+    } else if (BalloonCollisions::instance != nullptr) {
+        BalloonCollisions::instance->Death();
+    }
+}
+
+void AdsInGameMenu::TurnOffAdsMenu() {
+    setActive(adsMenuGO, false);
+}
+
+} // namespace updraft
