@@ -125,8 +125,12 @@ void ObstacleSpawner::StartDrawnWave(int a, int b) {
         startRoutine(b != 0 ? SideAtackDouble() : SideAtack());
     } else if (a < kTrafficWaveEnd) {
         startRoutine(OtherTraffic());
-    } else {
+    } else if (stObstacles != nullptr) {
         setActive(stObstacles, true);
+    } else {
+        // A level without a cliff run has no static-obstacle cycle to wait for: the next frame draws
+        // another wave instead of leaving the sky empty for the rest of the run.
+        return;
     }
     endOfCycle = false;
 }

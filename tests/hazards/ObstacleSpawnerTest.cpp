@@ -261,6 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{94, 3, 2, 0, {6}, 2, false}, DrawCase{95, 0, 0, 0, {}, 0, true},
                     DrawCase{99, 1, 0, 0, {}, 0, true}));
 
+TEST_F(ObstacleSpawnerTest, AStaticObstacleDrawInALevelWithoutACliffRunDrawsAgain) {
+    spawner()->stObstacles = nullptr;
+    spawner()->StartDrawnWave(97, 0);
+    EXPECT_TRUE(spawner()->endOfCycle) << "the cycle is open for the next draw";
+    EXPECT_TRUE(shownWarnings().empty());
+}
+
 TEST_F(ObstacleSpawnerTest, DoubleAtkChanceOneNeverGivesADoubleWaveAndFourGivesThreeInFour) {
     spawner()->warningsLenght = 0.0f;
     spawner()->warningsLenghtOtherT = 0.0f;
