@@ -1,7 +1,11 @@
 #include "game/GameComponents.h"
 
+#include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
+#include "game/hazards/ItemComponents.h"
+#include "game/hazards/TerrainComponents.h"
 #include "game/player/PlayerComponents.h"
+#include "game/player/PowerUpComponents.h"
 #include "game/presentation/PresentationComponents.h"
 #include "game/run/RunComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -16,6 +20,10 @@ void registerGameComponents(Registry& registry) {
     registerTutorialComponents(registry);
     registerHazardComponents(registry);
     registerServicesComponents(registry);
+    registerItemComponents(registry);
+    registerCollectComponents(registry);
+    registerPowerUpComponents(registry);
+    registerTerrainComponents(registry);
 }
 
 } // namespace updraft

@@ -1,5 +1,6 @@
 #include "game/hazards/ObstacleSpawner.h"
 
+#include "game/hazards/ItemSpawner.h"
 #include "game/hazards/PickUpTwoFromThree.h"
 #include "game/hazards/Pool.h"
 #include "game/player/BalloonController.h"
@@ -70,6 +71,17 @@ bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
 }
 
+bool bossfight() {
+    return ItemSpawner::instance != nullptr && ItemSpawner::instance->bossfight;
+}
+
+// Diamonds and power-ups come with every wave, never while the cliffs pass.
+void setSpawnActive(bool active) {
+    if (ItemSpawner::instance != nullptr) {
+        ItemSpawner::instance->spawnActive = active;
+    }
+}
+
 void requireThree(const char* name, const std::vector<WorldObject*>& objects,
                   std::vector<std::string>& problems) {
     if (objects.size() != kPositions) {
@@ -101,7 +113,7 @@ void ObstacleSpawner::onFrame() {
         return;
     }
     startTimer += Time::deltaTime();
-    if (balloonAlive()) {
+    if (balloonAlive() && !bossfight()) {
         corOnce = true;
         if (startTimer > kFirstWaveDelay && endOfCycle) {
             DrawWave();
@@ -112,6 +124,7 @@ void ObstacleSpawner::onFrame() {
 }
 
 void ObstacleSpawner::DrawWave() {
+    setSpawnActive(true);
     const int a = Random::range(0, 100);
     cycleNumber = a;
     const int b = Random::range(0, doubleAtkChance);
@@ -127,6 +140,7 @@ void ObstacleSpawner::StartDrawnWave(int a, int b) {
         startRoutine(OtherTraffic());
     } else if (stObstacles != nullptr) {
         setActive(stObstacles, true);
+        setSpawnActive(false);
     } else {
         // A level without a cliff run has no static-obstacle cycle to wait for: the next frame draws
         // another wave instead of leaving the sky empty for the rest of the run.

@@ -1,8 +1,12 @@
 #include "game/player/BalloonCollisions.h"
 
+#include "game/hazards/Cliffs.h"
+#include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
 #include "game/player/BalloonController.h"
+#include "game/player/ShieldTimer.h"
+#include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
 #include "game/services/AdsInGameMenu.h"
 #include "platform/media/Animator.h"
@@ -23,6 +27,26 @@ constexpr float kInvincibleSeconds = 4.0f;
 void setActive(WorldObject* o, bool active) {
     if (o != nullptr) {
         o->setActive(active);
+    }
+}
+
+bool thornsOn() {
+    return Thorns::instance != nullptr && Thorns::instance->thorns;
+}
+
+void countShield(bool counting) {
+    ShieldTimer* bar = ShieldTimer::instance;
+    if (bar != nullptr) {
+        counting ? bar->StartCounting() : bar->StopCounting();
+    }
+}
+
+// After a recovery the boss fight resumes where it was, or else the waves start again.
+void resumeAttacks() {
+    if (ItemSpawner::instance != nullptr && ItemSpawner::instance->bossfight) {
+        ItemSpawner::instance->BossAfterBalloonRecover();
+    } else if (ObstacleSpawner::instance != nullptr) {
+        ObstacleSpawner::instance->StartAllAtacks();
     }
 }
 
@@ -65,8 +89,8 @@ void BalloonCollisions::InvincibleStep() {
     }
 }
 
-// A premium style's one-hit protection and the thorns belong to the face and thorns components; without
-// them every unshielded hit destroys the balloon.
+// A premium style's one-hit protection belongs to the face component; without it every unshielded hit
+// destroys the balloon.
 void BalloonCollisions::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Enemy") || other.compareTag("BalloonBomb")) {
         shield ? EnemyContact() : Explode();
@@ -74,6 +98,8 @@ void BalloonCollisions::onBeginTouch(WorldObject& other) {
         shield ? BossContact() : Explode();
     } else if (other.compareTag("Cliff")) {
         shield ? CliffContact(other) : Explode();
+    } else if (other.compareTag("Thorns") && Thorns::instance != nullptr) {
+        Thorns::instance->ThornsOn();
     }
 }
 
@@ -109,6 +135,9 @@ Routine BalloonCollisions::Explosion() {
     if (BalloonController::instance != nullptr) {
         BalloonController::instance->balloonAlive = false;
     }
+    if (thornsOn()) {
+        Thorns::instance->ThornsOff();
+    }
     co_await wait(two);
     if (howToPlay) {
         Death();
@@ -118,16 +147,26 @@ Routine BalloonCollisions::Explosion() {
 }
 
 void BalloonCollisions::ShieldActivating(bool active) {
-    shield = active;
     if (active) {
+        if (thornsOn()) {
+            Thorns::instance->ThornsOffPlus();
+        }
+        shield = true;
         setActive(shieldGo, true);
+        countShield(true);
         return;
     }
+    shield = false;
     ExplosionEffect();
+    if (ItemSpawner::instance != nullptr) {
+        ItemSpawner::instance->shieldIsActive = false;
+        ItemSpawner::instance->ResetPowerUpTimer();
+    }
     setActive(shieldGo, false);
     if (shieldPieces != nullptr) {
         shieldPieces->Play();
     }
+    countShield(false);
 }
 
 void BalloonCollisions::Invincible() {
@@ -141,6 +180,9 @@ void BalloonCollisions::Recover() {
     if (BalloonController::instance != nullptr) {
         BalloonController::instance->balloonAlive = true;
     }
+    if (Cliffs::instance != nullptr) {
+        Cliffs::instance->ResetCliffsAfterCollision();
+    }
     if (AdsInGameMenu::instance != nullptr) {
         AdsInGameMenu::instance->TurnOffAdsMenu();
     }
@@ -152,9 +194,7 @@ void BalloonCollisions::Recover() {
     if (GameManager::instance != nullptr) {
         GameManager::instance->StartCountDown();
     }
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->StartAllAtacks();
-    }
+    resumeAttacks();
 }
 
 void BalloonCollisions::Death() {

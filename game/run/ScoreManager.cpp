@@ -1,5 +1,6 @@
 #include "game/run/ScoreManager.h"
 
+#include "game/hazards/ItemSpawner.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
 #include "game/run/LvlLoader.h"
@@ -102,9 +103,9 @@ void ScoreManager::AddCoin() {
     }
 }
 
-// Level n (1 .. 6) is screen n + 1; the level is taken from the screen until the item spawner tells it.
+// The item spawner knows the level; without one, level n (1 .. 6) is screen n + 1.
 void ScoreManager::AddStar() {
-    int level = world().screen() - 1;
+    const int level = ItemSpawner::instance != nullptr ? ItemSpawner::instance->lvlNum : world().screen() - 1;
     std::string key = PrefKeys::starsLvl(level - 1);
     PrefStore& prefs = PrefStore::current();
     prefs.setInt(key, prefs.getInt(key) + 1);

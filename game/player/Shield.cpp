@@ -1,0 +1,75 @@
+#include "game/player/Shield.h"
+
+#include "game/hazards/ItemSpawner.h"
+#include "game/hazards/Pool.h"
+#include "game/player/BalloonCollisions.h"
+#include "game/player/ShieldTimer.h"
+#include "game/presentation/AudioManager.h"
+#include "game/run/GameManager.h"
+#include "game/tutorial/InfoTextPopUp.h"
+#include "platform/world/Time.h"
+#include "platform/world/WorldObject.h"
+
+namespace updraft {
+
+namespace {
+
+constexpr int kShieldKind = 14;
+constexpr int kSparkleKind = 10;
+constexpr int kPowerUpSound = 1;
+
+} // namespace
+
+void Shield::onFirstFrame() {
+    movement = {0.0f, -1.0f, 0.0f};
+}
+
+void Shield::onFrame() {
+    object().translate(movement * Time::deltaTime());
+}
+
+void Shield::onBeginTouch(WorldObject& other) {
+    if (other.compareTag("Collector") || other.compareTag("Blow")) {
+        Collect();
+    }
+}
+
+void Shield::onEndTouch(WorldObject& other) {
+    if (other.compareTag("Boundary")) {
+        BackToPool();
+    }
+}
+
+void Shield::Collect() {
+    if (AudioManager::instance != nullptr) {
+        AudioManager::instance->PlaySound(kPowerUpSound);
+    }
+    ItemSpawner* spawner = ItemSpawner::instance;
+    if (ShieldTimer::instance != nullptr && spawner != nullptr) {
+        ShieldTimer::instance->fill = spawner->shieldTime;
+    }
+    if (spawner != nullptr) {
+        spawner->RestartShieldTime();
+        spawner->shieldIsActive = true;
+    }
+    if (BalloonCollisions::instance != nullptr) {
+        BalloonCollisions::instance->ShieldActivating(true);
+    }
+    if (Pool::instance != nullptr) {
+        Pool::instance->SpawnPooledObject(kSparkleKind, object().position());
+    }
+    BackToPool();
+    // The tutorial's own bookkeeping of the earned shield lives with the tutorial; the pop-up is shared.
+    if (GameManager::instance != nullptr && GameManager::instance->howToPlay &&
+        InfoTextPopUp::instance != nullptr) {
+        InfoTextPopUp::instance->ShowPopUpText("You can't be destroyed! Try it!", true);
+    }
+}
+
+void Shield::BackToPool() {
+    if (Pool::instance != nullptr) {
+        Pool::instance->ReturnPooledObjectToQueue(kShieldKind, &object(), false);
+    }
+}
+
+} // namespace updraft

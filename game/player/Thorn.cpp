@@ -1,0 +1,74 @@
+#include "game/player/Thorn.h"
+
+#include "game/hazards/ItemSpawner.h"
+#include "game/hazards/Pool.h"
+#include "game/player/BalloonController.h"
+#include "game/player/Thorns.h"
+#include "game/presentation/AudioManager.h"
+#include "game/run/GameManager.h"
+#include "game/tutorial/InfoTextPopUp.h"
+#include "platform/world/Time.h"
+#include "platform/world/WorldObject.h"
+
+namespace updraft {
+
+namespace {
+
+constexpr int kThornKind = 15;
+constexpr int kSparkleKind = 10;
+constexpr int kPowerUpSound = 1;
+
+bool balloonAlive() {
+    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+}
+
+} // namespace
+
+void Thorn::onFirstFrame() {
+    movement = {0.0f, -1.0f, 0.0f};
+}
+
+void Thorn::onFrame() {
+    object().translate(movement * Time::deltaTime());
+}
+
+void Thorn::onBeginTouch(WorldObject& other) {
+    if ((other.compareTag("Collector") || other.compareTag("Blow")) && balloonAlive()) {
+        Collect();
+    }
+}
+
+void Thorn::onEndTouch(WorldObject& other) {
+    if (other.compareTag("Boundary")) {
+        BackToPool();
+    }
+}
+
+void Thorn::Collect() {
+    if (ItemSpawner::instance != nullptr) {
+        ItemSpawner::instance->thornsIsActive = true;
+    }
+    if (AudioManager::instance != nullptr) {
+        AudioManager::instance->PlaySound(kPowerUpSound);
+    }
+    if (Pool::instance != nullptr) {
+        Pool::instance->SpawnPooledObject(kSparkleKind, object().position());
+    }
+    BackToPool();
+    if (Thorns::instance != nullptr) {
+        Thorns::instance->ThornsOn();
+    }
+    // The tutorial's own bookkeeping of the earned thorns lives with the tutorial; the pop-up is shared.
+    if (GameManager::instance != nullptr && GameManager::instance->howToPlay &&
+        InfoTextPopUp::instance != nullptr) {
+        InfoTextPopUp::instance->ShowPopUpText("You can destroy Enemies!", true);
+    }
+}
+
+void Thorn::BackToPool() {
+    if (Pool::instance != nullptr) {
+        Pool::instance->ReturnPooledObjectToQueue(kThornKind, &object(), false);
+    }
+}
+
+} // namespace updraft

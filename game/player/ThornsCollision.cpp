@@ -1,0 +1,13 @@
+#include "game/player/ThornsCollision.h"
+
+#include "game/player/Thorns.h"
+
+namespace updraft {
+
+void ThornsCollision::onBeginTouch(WorldObject& other) {
+    if (Thorns::instance != nullptr) {
+        Thorns::instance->ThornCollision(other);
+    }
+}
+
+} // namespace updraft
