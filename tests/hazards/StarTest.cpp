@@ -94,12 +94,12 @@ TEST(StarTest, TheStarWaitsFiveSecondsThenFliesToTheBalloonAndIsBankedOnArrival)
     s.w.frame(kQuarter);
     EXPECT_NEAR(s.star->object().position().y, -0.5f, 1e-4f);
     EXPECT_EQ(s.stars(3), 0);
-    WorldObject* starObject = &s.star->object();
+    const std::string starPath = s.star->object().path();
     s.w.frame(kQuarter);
     EXPECT_EQ(s.stars(3), 1);
     EXPECT_TRUE(s.game->slowDownTime);
-    EXPECT_TRUE(starObject->destroyed());
-    EXPECT_FALSE(starObject->activeInHierarchy());
+    EXPECT_EQ(s.w.world.find(starPath), nullptr)
+        << "the collected star is destroyed and gone at the frame's end";
     ASSERT_EQ(s.w.active(kExplosion).size(), 1u);
     ASSERT_EQ(s.w.active(kStarEffect).size(), 1u);
     EXPECT_EQ(s.w.active(kStarEffect)[0]->position(), kBalloonAt);
