@@ -35,12 +35,6 @@ constexpr float kReleaseDelay = 2.0f;
 constexpr float kParkedClock = -999999.0f;
 constexpr float kTutorialBossDelay = 40.0f;
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
 }

@@ -29,12 +29,6 @@ WorldObject* at(const std::vector<WorldObject*>& objects, int index) {
     return objects[static_cast<size_t>(index)];
 }
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 // Switching a warning off and on restarts its own time to hide, even if it is still showing.
 void showWarning(WorldObject* warning) {
     setActive(warning, false);

@@ -24,12 +24,6 @@ namespace {
 constexpr int kExplosionKind = 9;
 constexpr float kInvincibleSeconds = 4.0f;
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 bool thornsOn() {
     return Thorns::instance != nullptr && Thorns::instance->thorns;
 }

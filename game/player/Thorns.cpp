@@ -19,12 +19,6 @@ namespace {
 constexpr int kRingBreakingHits = 21;
 constexpr float kRetractSeconds = 0.4f;
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
 }

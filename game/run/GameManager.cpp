@@ -24,12 +24,6 @@ constexpr float kSlowMotionEnd = 0.9f;
 constexpr int kRewardContinue = 2;
 constexpr int kRewardDoubleGems = 3;
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 void soundEffectsOn() {
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PauseSoundOn();

@@ -8,12 +8,6 @@ namespace updraft {
 
 namespace {
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 bool runHasDiamonds() {
     return ScoreManager::instance != nullptr && ScoreManager::instance->CheckCoinsForDoubler();
 }

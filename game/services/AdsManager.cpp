@@ -15,12 +15,6 @@ constexpr int kMenuScreen = 1;
 constexpr int kRewardContinue = 2;
 constexpr int kRewardDoubleGems = 3;
 
-void setActive(WorldObject* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
 // The outcome goes to whichever manager is live when it arrives, so a manager replaced meanwhile is
 // never called.
 void deliverOutcome(bool completed, std::string advertiser) {

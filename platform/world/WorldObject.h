@@ -133,4 +133,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Activates or deactivates an object the level data may have left out; a missing object is skipped.
+inline void setActive(WorldObject* object, bool active) {
+    if (object != nullptr) {
+        object->setActive(active);
+    }
+}
+
 } // namespace updraft
