@@ -28,7 +28,9 @@ void registerPool(Registry& r) {
         .field("stackPosition", &Pool::stackPosition)
         .field("templates", &Pool::templates)
         .field("myWait", &Pool::myWait)
-        .computed("poolCount", &parkedCounts);
+        .computed("poolCount", &parkedCounts)
+        .op("SpawnPooledObject", &Pool::SpawnPooledObject)
+        .op("SpawnGemReward", &Pool::SpawnGemReward);
     r.add<BackToQueue>("BackToQueue")
         .field("queueNumber", &BackToQueue::queueNumber)
         .field("timer", &BackToQueue::timer);

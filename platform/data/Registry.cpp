@@ -1,5 +1,6 @@
 #include "platform/data/Registry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace updraft {
@@ -206,6 +207,13 @@ bool loadArgument(Value& out, Value::Kind kind, const nlohmann::json& j) {
             return false;
         }
         out = Value::of(j.get<std::string>());
+        return true;
+    case Value::Kind::Vector:
+        if (!j.is_array() || j.size() < 2 || j.size() > 3 ||
+            !std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_number(); })) {
+            return false;
+        }
+        out = Value::of(Vec3{j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f});
         return true;
     default:
         return false;

@@ -283,6 +283,11 @@ struct ArgTraits<std::string> {
     static constexpr Value::Kind kind = Value::Kind::String;
     static std::string get(const Value& v) { return v.s; }
 };
+template <>
+struct ArgTraits<Vec3> {
+    static constexpr Value::Kind kind = Value::Kind::Vector;
+    static Vec3 get(const Value& v) { return v.v; }
+};
 
 template <class T>
 class ClassBuilder {

@@ -75,6 +75,11 @@ TEST_F(ScriptParsing, EveryBadLineGetsItsOwnMessage) {
         {"call SimBoss.Add 1.5", "argument 1 of SimBoss.Add must be int, got 1.5"},
         {"call SimBoss.Rename 3", "argument 1 of SimBoss.Rename must be a quoted string, got 3"},
         {"call SimBoss.Rename \"open", "a string has no closing quote"},
+        {"call SimBoss.Move 1", "argument 1 of SimBoss.Move must be a vector written x,y or x,y,z, got 1"},
+        {"call SimBoss.Move 1,2,3,4",
+         "argument 1 of SimBoss.Move must be a vector written x,y or x,y,z, got 1,2,3,4"},
+        {"call SimBoss.Move 1,,3",
+         "argument 1 of SimBoss.Move must be a vector written x,y or x,y,z, got 1,,3"},
         {"call SimProbe.Add 1",
          "SimProbe has no instance: name the object that carries it, as in /PATH:SimProbe.Add"},
         {"expect screen", "wrong arguments, expected 'expect EXPR OP VALUE'"},
@@ -100,6 +105,7 @@ TEST_F(ScriptParsing, ReadsCommentsBlankLinesAndArgumentsAndNumbersTheLines) {
                          "seconds 0.5   # half a second\n"
                          "swipe 1 -2 3.5 4\n"
                          "call SimBoss.Scale 2\n"
+                         "call SimBoss.Move -1.5,2\n"
                          "call /Boss:SimBoss.Rename \"a # b\"\n"
                          "expect SimBoss.label == \"say \\\"hi\\\"\"\n"
                          "expect position /A/B == (1, 2)\n"
@@ -107,7 +113,7 @@ TEST_F(ScriptParsing, ReadsCommentsBlankLinesAndArgumentsAndNumbersTheLines) {
     std::vector<Command> commands;
     ScriptProblem problem;
     ASSERT_TRUE(parser.parse(script, commands, problem)) << problem.line << ": " << problem.message;
-    ASSERT_EQ(commands.size(), 7u);
+    ASSERT_EQ(commands.size(), 8u);
 
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_FLOAT_EQ(commands[0].real, 0.5f);
@@ -117,6 +123,8 @@ TEST_F(ScriptParsing, ReadsCommentsBlankLinesAndArgumentsAndNumbersTheLines) {
     // A whole number given to a float parameter is a float.
     ASSERT_EQ(commands[2].call.args.size(), 1u);
     EXPECT_EQ(commands[2].call.args[0].kind, Value::Kind::Float);
+    EXPECT_EQ(commands[3].call.args[0].v, (Vec3{-1.5f, 2.0f, 0.0f}));
+    commands.erase(commands.begin() + 3);
     ASSERT_TRUE(commands[3].call.target.has_value());
     EXPECT_EQ(commands[3].call.target->path, "/Boss");
     EXPECT_EQ(commands[3].call.args[0].s, "a # b");
@@ -125,7 +133,7 @@ TEST_F(ScriptParsing, ReadsCommentsBlankLinesAndArgumentsAndNumbersTheLines) {
     EXPECT_EQ(commands[5].expr.text, "position /A/B");
     EXPECT_EQ(commands[5].expectation.text(), "== (1, 2)");
     EXPECT_EQ(commands[6].text, "out dir/shot.png");
-    EXPECT_EQ(commands[6].line, 9);
+    EXPECT_EQ(commands[6].line, 10);
 }
 
 TEST_F(ScriptParsing, NamesTheLineOfTheFirstProblem) {

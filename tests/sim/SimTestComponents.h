@@ -57,6 +57,7 @@ public:
     void Add(int n) { count += n; }
     void Rename(std::string name) { label = std::move(name); }
     void Scale(float f) { speed *= f; }
+    void Move(Vec3 to) { offset = to; }
     void Go(int screen) { world().loadScreen(screen); }
 };
 
@@ -75,6 +76,7 @@ inline void registerSimTestClasses(Registry& r) {
         .op("Add", &SimBoss::Add)
         .op("Rename", &SimBoss::Rename)
         .op("Scale", &SimBoss::Scale)
+        .op("Move", &SimBoss::Move)
         .op("Go", &SimBoss::Go);
 }
 

@@ -37,6 +37,17 @@ const std::map<std::string_view, CommandForm>& commandForms() {
     return forms;
 }
 
+std::string argumentForm(Value::Kind kind) {
+    switch (kind) {
+    case Value::Kind::String:
+        return "a quoted string";
+    case Value::Kind::Vector:
+        return "a vector written x,y or x,y,z";
+    default:
+        return kindName(kind);
+    }
+}
+
 [[noreturn]] void wrongArguments(Command::Kind kind) {
     for (const auto& [name, form] : commandForms()) {
         if (form.kind == kind) {
@@ -59,6 +70,27 @@ std::vector<std::string_view> words(std::string_view text) {
         n = end;
     }
     return out;
+}
+
+// A vector argument of `call`, written without blanks as x,y or x,y,z.
+bool parseVector(std::string_view text, Vec3& out) {
+    float parts[3] = {0.0f, 0.0f, 0.0f};
+    size_t n = 0;
+    for (size_t at = 0; n < 3; ++n) {
+        size_t comma = std::min(text.find(',', at), text.size());
+        if (!parseReal(text.substr(at, comma - at), parts[n])) {
+            return false;
+        }
+        if (comma == text.size()) {
+            break;
+        }
+        at = comma + 1;
+    }
+    if (n < 1 || n > 2) {
+        return false;
+    }
+    out = {parts[0], parts[1], parts[2]};
+    return true;
 }
 
 // A count or index: a whole number from 0 to the largest int.
@@ -261,6 +293,7 @@ void ScriptParser::parseCallArgs(const std::vector<Token>& tokens, OperationCall
         Value::Kind kind = call.op->params[n];
         int64_t i = 0;
         float f = 0.0f;
+        Vec3 v{};
         Value arg;
         if (kind == Value::Kind::String && t.quoted) {
             arg = Value::of(t.text);
@@ -271,10 +304,11 @@ void ScriptParser::parseCallArgs(const std::vector<Token>& tokens, OperationCall
             arg = Value::of(static_cast<int>(i));
         } else if (kind == Value::Kind::Float && !t.quoted && parseReal(t.text, f)) {
             arg = Value::of(f);
+        } else if (kind == Value::Kind::Vector && !t.quoted && parseVector(t.text, v)) {
+            arg = Value::of(v);
         } else {
             throw ScriptError("argument " + std::to_string(n + 1) + " of " + name + " must be " +
-                              (kind == Value::Kind::String ? "a quoted string" : kindName(kind)) + ", got " +
-                              (t.quoted ? "\"" + t.text + "\"" : t.text));
+                              argumentForm(kind) + ", got " + (t.quoted ? "\"" + t.text + "\"" : t.text));
         }
         call.args.push_back(std::move(arg));
     }
