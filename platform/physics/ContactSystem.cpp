@@ -197,15 +197,20 @@ void ContactSystem::dispatchEnd(Pair& p) {
     }
 }
 
-// Each side hears the begin while it is still there and the other object is still active: an area
-// switched off by the other side's handler (a balloon hiding its hit area as it explodes) does not keep
-// the news from this side, but an object deactivated during the dispatch is news to no one.
+// Each side hears the begin while it is still there and the other object was active when this pair's
+// turn came: an area switched off, or an object deactivated, by the first side's handler (a balloon
+// hiding its hit area, an enemy parking itself as it hits the thorns) does not keep the news from the
+// second side; an object deactivated before its pair's turn is news to no one.
 void ContactSystem::dispatchBegin(Pair& p) {
-    if (p.a.area != nullptr && p.b.area != nullptr && stillThere(p.a) && objectStillActive(p.b)) {
+    if (p.a.area == nullptr || p.b.area == nullptr) {
+        return;
+    }
+    const bool aActive = objectStillActive(p.a);
+    if (stillThere(p.a) && objectStillActive(p.b)) {
         p.a.told = true;
         tell(p.a.area->object(), p.b.area->object(), true);
     }
-    if (p.a.area != nullptr && p.b.area != nullptr && stillThere(p.b) && objectStillActive(p.a)) {
+    if (p.b.area != nullptr && stillThere(p.b) && aActive) {
         p.b.told = true;
         tell(p.b.area->object(), p.a.area->object(), true);
     }

@@ -152,8 +152,9 @@ TEST_F(ContactPass, EventsForAnObjectDeactivatedDuringTheDispatchAreDropped) {
     const DispatchCase cases[] = {
         // B no longer hears of A; A, who heard the begin, hears the end on the next pass.
         {"the other side", 'B', {"A begins B", "A begins C", "C begins A"}, {"A ends B"}},
-        // A's own later pairs are dropped; B and C never heard of A, so no end reaches them either.
-        {"itself", 'A', {"A begins B", "B begins C", "C begins B"}, {}},
+        // B still hears of the pair that made A go, and of its end; A's later pairs are dropped, so C
+        // never hears of A.
+        {"itself", 'A', {"A begins B", "B begins A", "B begins C", "C begins B"}, {"B ends A"}},
         {"a third object", 'C', {"A begins B", "B begins A"}, {}},
     };
     for (const DispatchCase& c : cases) {
