@@ -1,4 +1,5 @@
-// updraft [--screen N] [--prefs FILE]: the game in a window.
+// updraft [--screen N] [--prefs FILE] [--seed N]: the game in a window. A seed replays the same draws
+// (for testers chasing one run); without it every start draws anew.
 
 #include "game/GameComponents.h"
 #include "game/presentation/GameClips.h"
@@ -12,11 +13,13 @@
 #include "platform/services/ServiceSet.h"
 #include "platform/services/Services.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,6 +27,7 @@ namespace {
 struct Options {
     int screen = 1;
     std::string prefs;
+    std::optional<uint64_t> seed;
 };
 
 bool parseScreen(const char* text, int& screen) {
@@ -33,6 +37,17 @@ bool parseScreen(const char* text, int& screen) {
         return false;
     }
     screen = static_cast<int>(value);
+    return true;
+}
+
+bool parseSeed(const char* text, std::optional<uint64_t>& seed) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || text[0] == '-') {
+        return false;
+    }
+    seed = value;
     return true;
 }
 
@@ -48,6 +63,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--prefs") {
             options.prefs = argv[++i];
+        } else if (arg == "--seed") {
+            if (!parseSeed(argv[++i], options.seed)) {
+                return false;
+            }
         } else {
             return false;
         }
@@ -81,14 +100,14 @@ int play(updraft::SdlApp& app, int screen) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE]\n");
+        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE] [--seed N]\n");
         return 2;
     }
     updraft::registerPlatformComponents(updraft::Registry::global());
     updraft::registerGameComponents(updraft::Registry::global());
     updraft::AudioClips::registerBuiltinClips();
     updraft::registerGameClips();
-    updraft::Random::seed(clockSeed());
+    updraft::Random::seed(options.seed.value_or(clockSeed()));
 
     const std::string prefsPath =
         options.prefs.empty() ? updraft::SqlitePrefStore::defaultPath() : options.prefs;
