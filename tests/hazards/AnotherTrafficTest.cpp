@@ -40,11 +40,6 @@ protected:
         WorldObject* o = w.pool->SpawnPooledObjectReturn(kTraffic, at);
         return o->getComponent<AnotherTraffic>();
     }
-    WorldObject& tagged(const char* tag) {
-        WorldObject* o = w.world.createObject(tag);
-        o->setTag(tag);
-        return *o;
-    }
     size_t parked() { return w.queue(kTraffic).size(); }
 
     PoolWorld w;
@@ -68,7 +63,7 @@ TEST_F(AnotherTrafficTest, EachTripTakesOneOfTheLooks) {
     for (int i = 0; i < 16; ++i) {
         AnotherTraffic* t = send(Vec3{});
         looks.insert(t->rend->sprite.name);
-        t->onEndTouch(tagged("Boundary"));
+        t->onEndTouch(w.tagged("Boundary"));
     }
     EXPECT_EQ(looks, (std::set<std::string>{"traffic/red", "traffic/blue"}));
 }
@@ -90,7 +85,7 @@ TEST_F(AnotherTrafficTest, OnlyTheBlastAndTheThornsPayForIt) {
         AnotherTraffic* t = send(Vec3{2.0f, 1.0f, 0.0f});
         w.frame();
         const size_t before = parked();
-        t->onBeginTouch(tagged(c.tag));
+        t->onBeginTouch(w.tagged(c.tag));
         w.frames(40);
         EXPECT_EQ(w.active(kGemReward).size(), c.reward ? 3u : 0u);
         EXPECT_EQ(w.active(kExplosion).size(), c.explosion ? 1u : 0u);
@@ -107,9 +102,9 @@ TEST_F(AnotherTrafficTest, OnlyTheBlastAndTheThornsPayForIt) {
 TEST_F(AnotherTrafficTest, LeavingThePlayAreaParksItWithoutAnExplosion) {
     AnotherTraffic* t = send(Vec3{});
     const size_t before = parked();
-    t->onEndTouch(tagged("Enemy"));
+    t->onEndTouch(w.tagged("Enemy"));
     EXPECT_TRUE(t->object().activeSelf());
-    t->onEndTouch(tagged("Boundary"));
+    t->onEndTouch(w.tagged("Boundary"));
     EXPECT_FALSE(t->object().activeSelf());
     EXPECT_EQ(parked(), before + 1);
     EXPECT_TRUE(w.active(kExplosion).empty());

@@ -18,7 +18,6 @@ namespace {
 constexpr int kGemReward = 8;
 constexpr int kExplosion = 9;
 constexpr int kKillReward = 3;
-constexpr Vec3 kParking{9999.0f, 9999.0f, 0.0f};
 
 struct Flags {
     bool top, topOne, left, sideOne;
@@ -80,12 +79,6 @@ protected:
         w.frame();
         return o;
     }
-    WorldObject& tagged(const std::string& tag) {
-        WorldObject* o = w.world.createObject(tag);
-        o->setTag(tag);
-        return *o;
-    }
-    static bool parked(const WorldObject& o) { return !o.activeSelf() && o.position() == kParking; }
 
     PoolWorld w;
     ScoreManager* score = nullptr;
@@ -112,7 +105,7 @@ TEST_F(EnemyTest, EveryReturnGoesUnderTheKindItsFlagsGive) {
         e->specialEnemy = c.special;
         e->queueNum = c.queueNum;
         e->myPool();
-        EXPECT_TRUE(parked(*o));
+        EXPECT_TRUE(w.parked(*o));
         EXPECT_EQ(w.queue(c.kind).back(), o);
     }
 }
@@ -172,10 +165,10 @@ TEST_F(EnemyTest, ABlastOrThornHitPaysTheKillRewardAndExplodes) {
         SCOPED_TRACE(tag);
         WorldObject* o = spawn(1, Vec3{0.5f, 2.0f, 0.0f});
         EXPECT_EQ(o->getComponent<EnemyPhysics>()->killReward, kKillReward);
-        o->getComponent<EnemyPhysics>()->onBeginTouch(tagged(tag));
+        o->getComponent<EnemyPhysics>()->onBeginTouch(w.tagged(tag));
         const Vec3 at = w.active(kExplosion).at(0)->position();
         EXPECT_NEAR(at.y, 2.0f, 0.1f);
-        EXPECT_TRUE(parked(*o));
+        EXPECT_TRUE(w.parked(*o));
         EXPECT_EQ(w.queue(1).back(), o);
         w.frames(30);
         const auto gems = w.active(kGemReward);
@@ -193,10 +186,10 @@ TEST_F(EnemyTest, ABlastOrThornHitPaysTheKillRewardAndExplodes) {
 TEST_F(EnemyTest, TheBalloonDestroysAnEnemyWithoutAReward) {
     start(false);
     WorldObject* o = spawn(0, Vec3{0.0f, 3.0f, 0.0f});
-    o->getComponent<EnemyPhysics>()->onBeginTouch(tagged("Balloon"));
+    o->getComponent<EnemyPhysics>()->onBeginTouch(w.tagged("Balloon"));
     EXPECT_EQ(w.active(kExplosion).size(), 1u);
     EXPECT_EQ(w.playing().size(), 1u);
-    EXPECT_TRUE(parked(*o));
+    EXPECT_TRUE(w.parked(*o));
     w.frames(30);
     EXPECT_TRUE(w.active(kGemReward).empty());
 }
@@ -205,12 +198,12 @@ TEST_F(EnemyTest, LeavingTheBoundaryParksTheEnemySilently) {
     start(false);
     WorldObject* o = spawn(4, Vec3{});
     EnemyPhysics* e = o->getComponent<EnemyPhysics>();
-    e->onBeginTouch(tagged("Boundary"));
-    e->onEndTouch(tagged("Balloon"));
-    e->onBeginTouch(tagged("Untagged"));
+    e->onBeginTouch(w.tagged("Boundary"));
+    e->onEndTouch(w.tagged("Balloon"));
+    e->onBeginTouch(w.tagged("Untagged"));
     EXPECT_TRUE(o->activeSelf()) << "only leaving the boundary or a hit ends the flight";
-    e->onEndTouch(tagged("Boundary"));
-    EXPECT_TRUE(parked(*o));
+    e->onEndTouch(w.tagged("Boundary"));
+    EXPECT_TRUE(w.parked(*o));
     EXPECT_EQ(w.queue(4).back(), o);
     EXPECT_TRUE(w.active(kExplosion).empty());
     EXPECT_TRUE(w.playing().empty());
@@ -219,11 +212,11 @@ TEST_F(EnemyTest, LeavingTheBoundaryParksTheEnemySilently) {
 TEST_F(EnemyTest, ABombTouchedByTheBalloonExplodesTheEnemyWithoutAReward) {
     start(false);
     WorldObject* o = spawn(2, Vec3{0.0f, 2.0f, 0.0f});
-    o->child("Bomb")->getComponent<EnemyBomb>()->onBeginTouch(tagged("Balloon"));
+    o->child("Bomb")->getComponent<EnemyBomb>()->onBeginTouch(w.tagged("Balloon"));
     const auto explosions = w.active(kExplosion);
     ASSERT_EQ(explosions.size(), 1u);
     EXPECT_NEAR(explosions[0]->position().y, 2.0f, 0.1f);
-    EXPECT_TRUE(parked(*o));
+    EXPECT_TRUE(w.parked(*o));
     w.frames(30);
     EXPECT_TRUE(w.active(kGemReward).empty());
 }
@@ -234,14 +227,14 @@ TEST_F(EnemyTest, ABombHitByTheBlastOrThornsExplodesAtItsPointAndPaysTheReward) 
         SCOPED_TRACE(tag);
         WorldObject* o = spawn(2, Vec3{0.0f, 2.0f, 0.0f});
         const float enemyY = o->position().y;
-        o->child("Bomb")->getComponent<EnemyBomb>()->onBeginTouch(tagged(tag));
+        o->child("Bomb")->getComponent<EnemyBomb>()->onBeginTouch(w.tagged(tag));
         const auto explosions = w.active(kExplosion);
         ASSERT_EQ(explosions.size(), 2u);
         std::vector<float> heights{explosions[0]->position().y, explosions[1]->position().y};
         std::sort(heights.begin(), heights.end());
         EXPECT_NEAR(heights[0], enemyY - 2.0f, 1e-4f) << "one at the bomb's explosion point";
         EXPECT_NEAR(heights[1], enemyY, 1e-4f) << "one where the enemy was";
-        EXPECT_TRUE(parked(*o));
+        EXPECT_TRUE(w.parked(*o));
         w.frames(30);
         EXPECT_EQ(w.active(kGemReward).size(), 3u);
         for (WorldObject* g : w.active(kGemReward)) {
@@ -259,7 +252,7 @@ TEST_F(EnemyTest, WithoutAPoolAHitEnemyKeepsFlying) {
     WorldObject* o = spawn(0, Vec3{});
     w.world.destroy(&w.pool->object());
     w.frame();
-    o->getComponent<EnemyPhysics>()->onBeginTouch(tagged("Thorn"));
+    o->getComponent<EnemyPhysics>()->onBeginTouch(w.tagged("Thorn"));
     EXPECT_TRUE(o->activeSelf());
 }
 

@@ -18,7 +18,6 @@ constexpr int kExplosion = 9;
 constexpr int kGemPack = 11;
 constexpr int kPackEffect = 12;
 constexpr int kMultiplier = 3;
-constexpr Vec3 kParking{9999.0f, 9999.0f, 0.0f};
 
 const std::vector<std::string> kLooks{"items/packA", "items/packB", "items/packC"};
 
@@ -43,17 +42,11 @@ protected:
         score->gemMultiplier = kMultiplier;
     }
 
-    WorldObject& tagged(const std::string& tag) {
-        WorldObject* o = w.world.createObject("Other" + tag);
-        o->setTag(tag);
-        return *o;
-    }
     WorldObject* spawn(Vec3 at) {
         WorldObject* o = w.pool->SpawnPooledObjectReturn(kGemPack, at);
         w.frame();
         return o;
     }
-    static bool parked(const WorldObject& o) { return !o.activeSelf() && o.position() == kParking; }
 
     PoolWorld w;
     ScoreManager* score = nullptr;
@@ -74,8 +67,8 @@ TEST_F(GemPackTest, ATouchedPackBurstsIntoEightRewardDiamondsThatAllReachTheCoun
         const int before = score->coins;
         WorldObject* o = spawn(Vec3{0.0f, -1.0f, 0.0f});
         const Vec3 at = o->position();
-        o->getComponent<GemPack>()->onBeginTouch(tagged(tag));
-        EXPECT_TRUE(parked(*o));
+        o->getComponent<GemPack>()->onBeginTouch(w.tagged(tag));
+        EXPECT_TRUE(w.parked(*o));
         EXPECT_EQ(w.queue(kGemPack).back(), o);
         ASSERT_EQ(w.active(kPackEffect).size(), 1u);
         EXPECT_EQ(w.active(kPackEffect)[0]->position(), at);
@@ -98,11 +91,11 @@ TEST_F(GemPackTest, ATouchedPackBurstsIntoEightRewardDiamondsThatAllReachTheCoun
 TEST_F(GemPackTest, APackLeavingThePlayAreaIsParkedWithoutAnExplosionOrDiamonds) {
     WorldObject* o = spawn(Vec3{});
     GemPack* pack = o->getComponent<GemPack>();
-    pack->onBeginTouch(tagged("Balloon"));
-    pack->onEndTouch(tagged("Collector"));
+    pack->onBeginTouch(w.tagged("Balloon"));
+    pack->onEndTouch(w.tagged("Collector"));
     EXPECT_TRUE(o->activeSelf());
-    pack->onEndTouch(tagged("Boundary"));
-    EXPECT_TRUE(parked(*o));
+    pack->onEndTouch(w.tagged("Boundary"));
+    EXPECT_TRUE(w.parked(*o));
     EXPECT_EQ(w.queue(kGemPack).back(), o);
     w.frames(60);
     EXPECT_TRUE(w.active(kExplosion).empty());

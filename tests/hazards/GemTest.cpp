@@ -17,7 +17,6 @@ constexpr int kStaticGem = 13;
 constexpr int kGemSound = 3;
 constexpr int kMultiplier = 2;
 constexpr Vec3 kCounter{0.0f, 4.0f, 0.0f};
-constexpr Vec3 kParking{9999.0f, 9999.0f, 0.0f};
 
 // Kinds 7, 8 and 13 are the three diamonds; the counter stands at kCounter and each diamond counts
 // kMultiplier.
@@ -35,17 +34,11 @@ protected:
         score->gemMultiplier = kMultiplier;
     }
 
-    WorldObject& tagged(const std::string& tag) {
-        WorldObject* o = w.world.createObject("Other" + tag);
-        o->setTag(tag);
-        return *o;
-    }
     WorldObject* spawn(int kind, Vec3 at) {
         WorldObject* o = w.pool->SpawnPooledObjectReturn(kind, at);
         w.frame();
         return o;
     }
-    static bool parked(const WorldObject& o) { return !o.activeSelf() && o.position() == kParking; }
 
     PoolWorld w;
     ScoreManager* score = nullptr;
@@ -57,7 +50,7 @@ TEST_F(GemTest, ATouchedDiamondCountsOnlyWhenItReachesTheCounterAndSoundsOnTouch
         const int before = score->coins;
         WorldObject* o = spawn(kGem, Vec3{0.0f, -2.0f, 0.0f});
         Gem* gem = o->getComponent<Gem>();
-        gem->onBeginTouch(tagged(tag));
+        gem->onBeginTouch(w.tagged(tag));
         EXPECT_TRUE(gem->collect);
         EXPECT_EQ(w.active(kSparkle).size(), 1u);
         EXPECT_EQ(w.playing(), (std::vector<int>{kGemSound}));
@@ -71,7 +64,7 @@ TEST_F(GemTest, ATouchedDiamondCountsOnlyWhenItReachesTheCounterAndSoundsOnTouch
         }
         // Just over 6 units at a quarter unit a frame, arriving within 0.1 of the counter.
         EXPECT_EQ(flightFrames, 24);
-        EXPECT_TRUE(parked(*o));
+        EXPECT_TRUE(w.parked(*o));
         EXPECT_EQ(w.queue(kGem).back(), o);
         EXPECT_EQ(score->coins, before + kMultiplier);
         EXPECT_EQ(w.playing(), (std::vector<int>{kGemSound}));
@@ -97,12 +90,12 @@ TEST_F(GemTest, AnUntouchedDiamondDriftsAndLeavingThePlayAreaParksItUnderItsKind
         EXPECT_NEAR(o->position().y - start.y, c.drift, 1e-3f);
         EXPECT_FLOAT_EQ(o->position().x, 0.5f);
         Gem* gem = o->getComponent<Gem>();
-        gem->onBeginTouch(tagged("Balloon"));
-        gem->onEndTouch(tagged("Collector"));
+        gem->onBeginTouch(w.tagged("Balloon"));
+        gem->onEndTouch(w.tagged("Collector"));
         EXPECT_FALSE(gem->collect);
         EXPECT_TRUE(o->activeSelf());
-        gem->onEndTouch(tagged("Boundary"));
-        EXPECT_TRUE(parked(*o));
+        gem->onEndTouch(w.tagged("Boundary"));
+        EXPECT_TRUE(w.parked(*o));
         EXPECT_EQ(w.queue(c.kind).back(), o);
     }
     EXPECT_EQ(score->coins, 0);
@@ -115,7 +108,7 @@ TEST_F(GemTest, ARewardDiamondFliesToTheCounterEveryTimeItIsTakenFromThePool) {
     for (int use = 1; use <= 2; ++use) {
         SCOPED_TRACE(use);
         w.frames(30);
-        EXPECT_TRUE(parked(*o));
+        EXPECT_TRUE(w.parked(*o));
         EXPECT_EQ(w.queue(kGemReward).back(), o);
         EXPECT_EQ(score->coins, use * kMultiplier);
         EXPECT_TRUE(o->getComponent<Gem>()->collect);

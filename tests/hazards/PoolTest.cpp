@@ -10,13 +10,8 @@
 namespace updraft::test {
 namespace {
 
-constexpr Vec3 kParking{9999.0f, 9999.0f, 0.0f};
 constexpr int kGemReward = 8;
 constexpr int kExplosion = 9;
-
-bool parked(const WorldObject& o) {
-    return !o.activeSelf() && o.position() == kParking;
-}
 
 TEST(PoolFillTest, FirstFrameParksSixInactiveCopiesOfEachKind) {
     PoolWorld w(3);
@@ -33,7 +28,7 @@ TEST(PoolFillTest, FirstFrameParksSixInactiveCopiesOfEachKind) {
         ASSERT_EQ(w.queue(k).size(), 6u) << "kind " << k;
         for (WorldObject* o : w.queue(k)) {
             EXPECT_EQ(o->name(), PoolWorld::kindName(k));
-            EXPECT_TRUE(parked(*o));
+            EXPECT_TRUE(w.parked(*o));
         }
     }
 }
@@ -72,7 +67,7 @@ TEST(PoolQueueTest, AnEmptyQueueGrowsByOneCopy) {
 
     for (WorldObject* o : taken) {
         pool.ReturnPooledObjectToQueue(0, o, false);
-        EXPECT_TRUE(parked(*o));
+        EXPECT_TRUE(w.parked(*o));
     }
     EXPECT_EQ(w.queue(0).size(), 7u);
 }
@@ -128,7 +123,7 @@ TEST_F(PoolEffectsTest, ReturnWithExplosionShowsOneAtTheObjectAndPlaysAnExplosio
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_GE(sounds[0], 4);
     EXPECT_LE(sounds[0], 9);
-    EXPECT_TRUE(parked(*o));
+    EXPECT_TRUE(w.parked(*o));
     EXPECT_EQ(w.queue(0).back(), o);
 }
 
@@ -258,7 +253,7 @@ TEST(PoolMissingKindTest, AnExplosionWithoutATemplateStillParksTheObject) {
     pool.ReturnPooledObjectToQueue(0, o, true);
     const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("kind 9 "), std::string::npos);
-    EXPECT_TRUE(parked(*o));
+    EXPECT_TRUE(w.parked(*o));
     EXPECT_TRUE(w.playing().empty());
 }
 

@@ -20,6 +20,8 @@
 namespace updraft::test {
 
 inline constexpr float kPoolDt = 1.0f / 60.0f;
+// Where the pool parks what it holds.
+inline constexpr Vec3 kParking{9999.0f, 9999.0f, 0.0f};
 
 // A template made in code: one object named after the template, given its components by `setup`.
 class MadeTemplate : public Template {
@@ -102,6 +104,14 @@ public:
     }
 
     std::deque<WorldObject*>& queue(int k) { return pool->poolDictionary.at(k); }
+
+    // Another object carrying `tag`, to touch the object under test with.
+    WorldObject& tagged(const std::string& tag) {
+        WorldObject* o = world.createObject("Other" + tag);
+        o->setTag(tag);
+        return *o;
+    }
+    static bool parked(const WorldObject& o) { return !o.activeSelf() && o.position() == kParking; }
 
     // The copies of a kind that are out of the pool.
     std::vector<WorldObject*> active(int k) const {
