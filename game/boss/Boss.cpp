@@ -105,8 +105,9 @@ void Boss::checkLoaded(std::vector<std::string>& problems) const {
     if (!(bossfightTimer > 0.0f) || !(speed > 0.0f)) {
         problems.push_back("bossfightTimer and speed must be above 0");
     }
-    if (mainThorn == nullptr || thorns == nullptr || bossTimeBar == nullptr || bossTimeBarGO == nullptr) {
-        problems.push_back("mainThorn, thorns, bossTimeBar and bossTimeBarGO are required");
+    // The bar lives in the HUD, another template, so only a screen can say whether it is there.
+    if (mainThorn == nullptr || thorns == nullptr) {
+        problems.push_back("mainThorn and thorns are required");
     }
     if (star == nullptr) {
         problems.push_back("star is required");
@@ -181,7 +182,7 @@ void Boss::Fight() {
     } else {
         bossfightTimer -= Time::deltaTime();
         if (bossfightTimer > 0.0f) {
-            bossTimeBar->fillAmount = std::fabs(bossfightTimer / storedTime);
+            ShowTime(std::fabs(bossfightTimer / storedTime));
             bossRecover ? AfterNonDeadlyHit() : ChooseAtk();
         } else {
             DefeatedByTime();
@@ -204,7 +205,7 @@ void Boss::BarFlash() {
     if (changeColor) {
         lerpColor2 = 0.0f;
         lerpColor1 += kSweepRate * dt;
-        bossTimeBar->color = opaque(lerpColor(startBarColor, hurtColor, clamp01(lerpColor1)));
+        TintBar(opaque(lerpColor(startBarColor, hurtColor, clamp01(lerpColor1))));
         if (lerpColor1 >= 1.0f) {
             changeColor = false;
             sweepBack = true;
@@ -213,13 +214,13 @@ void Boss::BarFlash() {
     if (sweepBack) {
         lerpColor1 = 0.0f;
         lerpColor2 += kSweepRate * dt;
-        bossTimeBar->color = opaque(lerpColor(hurtColor, startBarColor, clamp01(lerpColor2)));
+        TintBar(opaque(lerpColor(hurtColor, startBarColor, clamp01(lerpColor2))));
         if (lerpColor2 >= 1.0f) {
             changeColor = true;
         }
     }
     if (hurtBarTimer > kFlashTime) {
-        bossTimeBar->color = startBarColor;
+        TintBar(startBarColor);
         hurtBarTimer = 0.0f;
         hurtNotif = false;
     }
@@ -490,6 +491,18 @@ void Boss::WaitingForBalloonRecover() {
         bossfightTimer = storedTime;
         atacking = false;
         object().setActive(false);
+    }
+}
+
+void Boss::ShowTime(float fraction) const {
+    if (bossTimeBar != nullptr) {
+        bossTimeBar->fillAmount = fraction;
+    }
+}
+
+void Boss::TintBar(Color color) const {
+    if (bossTimeBar != nullptr) {
+        bossTimeBar->color = color;
     }
 }
 

@@ -94,6 +94,8 @@ private:
     void ThirdAtkFolding();
     void ReleaseStar();
     void FoldUp();
+    void ShowTime(float fraction) const;
+    void TintBar(Color color) const;
     // Steps toward `target` at `speed`; true once within arrival distance of it.
     bool MoveTo(Vec3 target);
     Vec3 TopPoint(int index) const;
