@@ -68,6 +68,8 @@ Value ExpressionEvaluator::evaluate(const Expression& e) const {
         return Value::of(hex(world_.stateHash()));
     case Expression::Kind::Frame:
         return Value::of(static_cast<int>(Time::frameCount()));
+    case Expression::Kind::Services:
+        return e.services.evaluate();
     }
     return Value::none();
 }
