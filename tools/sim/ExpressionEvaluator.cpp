@@ -69,6 +69,8 @@ Value ExpressionEvaluator::evaluate(const Expression& e) const {
         return Value::of(hex(replayHash(world_)));
     case Expression::Kind::Frame:
         return Value::of(static_cast<int>(Time::frameCount()));
+    case Expression::Kind::Services:
+        return e.services.evaluate();
     }
     return Value::none();
 }
