@@ -106,6 +106,9 @@ bool SimRunner::execute(const Command& c) {
     case K::Back:
         input_.back();
         break;
+    case K::Key:
+        keys_.press(c.key);
+        break;
     case K::Click:
         click(c.ref);
         break;
@@ -149,6 +152,7 @@ void SimRunner::runFrame() {
                                    [](bool down, float x, float y) {
                                        return down ? Services::pointerDown(x, y) : Services::pointerUp(x, y);
                                    });
+    keys_.apply(frame);
     runtime_->frame(kFrameSeconds, frame);
     if (!runtime_->errors().empty()) {
         throw ScriptError("the screen the game changed to did not start (see the errors above)");
