@@ -1,5 +1,6 @@
 #include "tools/sim/SimRunner.h"
 
+#include "game/run/ScreenStart.h"
 #include "game/services/GPS_Manager.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
@@ -140,7 +141,7 @@ bool SimRunner::execute(const Command& c) {
 
 // As at app start: the first load reads the templates too. The loader has printed its errors already.
 void SimRunner::load(int index) {
-    bool ok = started_ ? world().loadScreenNow(index) : runtime_->start(index);
+    bool ok = started_ ? world().loadScreenNow(index) : startScreen(*runtime_, index);
     started_ = started_ || ok;
     if (!ok) {
         throw ScriptError("screen " + std::to_string(index) + " did not start (see the errors above)");
