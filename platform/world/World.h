@@ -113,6 +113,9 @@ private:
 
     // Frame steps.
     void mergeAddedComponents();
+    // Merges the sorted added components that pass `take` into the sorted `into`, through `room`.
+    template <class Take>
+    void mergeInto(std::vector<Component*>& into, std::vector<Component*>& room, Take take);
     void runFirstFrames();
     void runFrameSteps();
     void runDelayedCalls();
@@ -129,7 +132,13 @@ private:
     static inline World* current_ = nullptr;
 
     std::vector<WorldObject*> roots_;
+    // Every component in step order, and those of them whose class has a per-frame step.
     std::vector<Component*> components_;
+    std::vector<Component*> stepping_;
+    // Room for merging into each of the lists above, kept so that a merge allocates nothing once the
+    // lists have grown to their size.
+    std::vector<Component*> componentsRoom_;
+    std::vector<Component*> steppingRoom_;
     std::vector<Component*> addedComponents_;
     std::vector<Component*> pendingFirstFrame_;
     std::vector<Component*> firstFrameBatch_;

@@ -161,9 +161,10 @@ void WorldObject::setUp(Vec3 up) {
     setRotation(std::atan2(-up.x, up.y) / kDegToRad);
 }
 
-void WorldObject::attach(std::unique_ptr<Component> component) {
+void WorldObject::attach(std::unique_ptr<Component> component, bool stepsEachFrame) {
     Component* c = component.get();
     c->object_ = this;
+    c->stepsEachFrame_ = stepsEachFrame;
     components_.push_back(std::move(component));
     world_->registerComponent(c);
     if (!building_) {
