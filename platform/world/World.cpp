@@ -43,6 +43,7 @@ World::~World() {
 
 WorldObject* World::createObject(std::string name, WorldObject* parent) {
     auto* object = new WorldObject(*this, std::move(name));
+    ++structureVersion_;
     object->parent_ = parent;
     if (parent != nullptr) {
         parent->children_.push_back(object);
@@ -453,6 +454,7 @@ void World::removeDoomed() {
 }
 
 void World::deleteObject(WorldObject* object) {
+    ++structureVersion_;
     if (object->parent_ != nullptr) {
         object->parent_->removeChild(object);
         object->parent_ = nullptr;

@@ -46,6 +46,10 @@ public:
     void endBatch();
     bool building() const { return batchDepth_ > 0; }
 
+    // Changes whenever an object is made, removed, renamed or moved to another parent, or gets a
+    // component: what was found by name or by component type may have changed.
+    uint64_t structureVersion() const { return structureVersion_; }
+
     // "/A/B/C" from the roots.
     WorldObject* find(std::string_view path) const;
     const std::vector<WorldObject*>& roots() const { return roots_; }
@@ -149,6 +153,7 @@ private:
     std::vector<WorldSystem*> systems_;
     ScreenLoader screenLoader_;
     uint64_t nextSerial_ = 1;
+    uint64_t structureVersion_ = 1;
     uint64_t activationSerial_ = 0;
     uint32_t nextRoutineId_ = 1;
     int batchDepth_ = 0;
