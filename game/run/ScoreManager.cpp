@@ -120,6 +120,7 @@ bool ScoreManager::CheckCoinsForDoubler() {
 // The menu pays the pending diamonds out once more, so a doubled run counts them twice in all.
 void ScoreManager::DoubleGems() {
     PrefStore::current().setInt(PrefKeys::DoubleGems, coins);
+    doubled_ = true;
     if (BalloonCollisions::instance != nullptr) {
         BalloonCollisions::instance->Death();
     }
