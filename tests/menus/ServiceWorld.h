@@ -57,6 +57,7 @@ public:
     void load(int screen) { world.loadScreenNow(screen); }
     void frames(int n, InputFrame input = {}) {
         for (int i = 0; i < n; ++i) {
+            Services::update(kDt);
             world.frame(kDt, input);
         }
     }
