@@ -105,24 +105,23 @@ void LevelSelector::CanClickOkBtn() {
 void LevelSelector::LeftLvl() {
     changeLvl = true;
     if (posNum > 0) {
-        --posNum;
-        CanClickOkBtn();
-        DeactivateLvls();
-        if (PreviewController::instance != nullptr) {
-            PreviewController::instance->SetBalloonColor(posNum);
-        }
+        Browse(posNum - 1);
     }
 }
 
 void LevelSelector::RightLvl() {
     changeLvl = true;
     if (posNum < static_cast<int>(positions.size()) - 1) {
-        ++posNum;
-        CanClickOkBtn();
-        DeactivateLvls();
-        if (PreviewController::instance != nullptr) {
-            PreviewController::instance->SetBalloonColor(posNum);
-        }
+        Browse(posNum + 1);
+    }
+}
+
+void LevelSelector::Browse(int level) {
+    posNum = level;
+    CanClickOkBtn();
+    DeactivateLvls();
+    if (PreviewController::instance != nullptr) {
+        PreviewController::instance->SetBalloonColor(posNum);
     }
 }
 

@@ -64,6 +64,8 @@ public:
     Routine DeactivateLvlsCor();
 
 private:
+    // The browsing step to `level`: its lock state, the hide sequence and the preview's colours.
+    void Browse(int level);
     // Stars won in level `level` + 1.
     int Stars(int level) const;
     // The stored level, read as the nearest level of the table.
