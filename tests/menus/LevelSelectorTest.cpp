@@ -1,11 +1,11 @@
-#include "menus/MenuTestWorld.h"
+#include "menus/MenuScreenWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace updraft::test {
 namespace {
 
-using W = MenuWorld;
+using W = MenuScreenWorld;
 
 // The level panel opened and browsed from level 1 to `level` (0-based).
 void browseTo(W& w, int level) {

@@ -1,11 +1,11 @@
-#include "menus/MenuTestWorld.h"
+#include "menus/MenuScreenWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace updraft::test {
 namespace {
 
-using W = MenuWorld;
+using W = MenuScreenWorld;
 
 // One row of the back key's table: what is open before the key, and what must hold after it.
 struct BackCase {

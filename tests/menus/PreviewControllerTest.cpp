@@ -1,11 +1,11 @@
-#include "menus/MenuTestWorld.h"
+#include "menus/MenuScreenWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace updraft::test {
 namespace {
 
-using W = MenuWorld;
+using W = MenuScreenWorld;
 
 // The shop opened and browsed from style 0 to `style`.
 void browseTo(W& w, int style) {

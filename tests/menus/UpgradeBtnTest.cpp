@@ -1,11 +1,11 @@
-#include "menus/MenuTestWorld.h"
+#include "menus/MenuScreenWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace updraft::test {
 namespace {
 
-using W = MenuWorld;
+using W = MenuScreenWorld;
 
 // The menu with the upgrades panel open and its buttons past their first frame.
 void openUpgrades(W& w) {
