@@ -1,5 +1,6 @@
 #include "game/menus/PreviewController.h"
 
+#include "game/menus/AchievementManager.h"
 #include "game/menus/BonusTextSwitch.h"
 #include "game/menus/MenuHelpers.h"
 #include "game/menus/MenuManager.h"
@@ -24,6 +25,8 @@ constexpr float kSmoothTime = 0.1f;
 constexpr float kArrived = 0.00001f;
 constexpr float kMessageDelay = 0.1f;
 constexpr float kMessageSeconds = 1.2f;
+// One more style collected.
+constexpr int kStyleAchievement = 16;
 
 // How a style is unlocked, by its index.
 enum class Unlock { Free, Diamonds, Highscores, AdPoints };
@@ -196,6 +199,7 @@ void PreviewController::Unlocked() {
         MenuManager::instance->RefreshValues();
     }
     BuyEffect();
+    countAchievement(kStyleAchievement);
 }
 
 void PreviewController::OnOkStyleBtnClick() {

@@ -1,5 +1,6 @@
 #include "game/menus/UpgradeBtn.h"
 
+#include "game/menus/AchievementManager.h"
 #include "game/menus/MenuHelpers.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/PreviewController.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kFullLvl = 8;
 constexpr size_t kPips = 8;
 constexpr size_t kValueTexts = 9;
+// Every level bought counts toward the achievements for 4, 8 and 12 upgrades.
+constexpr int kUpgradeAchievements[] = {13, 14, 15};
 
 bool isUpgradeKey(const std::string& key) {
     for (const char* k : {PrefKeys::EngineLvl, PrefKeys::ShieldTime, PrefKeys::ThornsEndurance,
@@ -88,6 +91,9 @@ void UpgradeBtn::LvlUpTransaction() {
             if (PreviewController::instance != nullptr) {
                 PreviewController::instance->RefreshPreview();
             }
+        }
+        for (int achievement : kUpgradeAchievements) {
+            countAchievement(achievement);
         }
         BuyEffect();
     } else if (gems < price) {

@@ -14,6 +14,7 @@ namespace updraft {
 namespace {
 
 constexpr int kMenuScreen = 1;
+constexpr int kRewardMenuDiamonds = 1;
 constexpr int kRewardContinue = 2;
 constexpr int kRewardDoubleGems = 3;
 constexpr int kRewardAdPoint = 4;
@@ -67,7 +68,9 @@ void AdsManager::CompleteMethod(bool completed, const std::string& /*advertiser*
 
 // Each reward goes to the component of the screen that hands it out.
 void AdsManager::GiveReward() {
-    if (rewardNumber == kRewardContinue && BalloonCollisions::instance != nullptr) {
+    if (rewardNumber == kRewardMenuDiamonds && MenuManager::instance != nullptr) {
+        MenuManager::instance->AddCoinsAds();
+    } else if (rewardNumber == kRewardContinue && BalloonCollisions::instance != nullptr) {
         BalloonCollisions::instance->Recover();
     } else if (rewardNumber == kRewardDoubleGems && ScoreManager::instance != nullptr) {
         ScoreManager::instance->DoubleGems();

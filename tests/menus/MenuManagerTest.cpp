@@ -285,13 +285,22 @@ int coinsMade(const World& world) {
     return n;
 }
 
-TEST(MenuManager, VideoDiamondsAppearOneEveryTwentiethOfASecondFromOneSecondOn) {
+TEST(MenuManager, AWatchedMenuVideoBringsFiftyDiamondsOneEveryTwentiethOfASecondFromOneSecondOn) {
     W w;
     w.start();
+    w.frames(1);
     CoinTemplate coin;
     w.menu().coin = &coin;
     w.menu().startCoinPos = {1.0f, 2.0f, 0.0f};
-    w.menu().AddCoinsAds();
+    w.ads->setMode(AdsMode::Abort);
+    AdsManager::instance->SetReward(1);
+    AdsManager::instance->ShowRewarded();
+    w.seconds(2.0f);
+    EXPECT_EQ(coinsMade(w.world), 0);
+
+    w.ads->setMode(AdsMode::Complete);
+    AdsManager::instance->ShowRewarded();
+    // The outcome arrives at the start of the next frame.
     w.frames(59);
     EXPECT_EQ(coinsMade(w.world), 0);
     w.frames(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/AchievementManager.h"
 #include "game/menus/BonusTextSwitch.h"
 #include "game/menus/LevelSelector.h"
 #include "game/menus/LvlTexts.h"
@@ -46,9 +47,9 @@ public:
 };
 
 // The menu screen in miniature, built anew by the screen loader for every load of screen 1 (any other
-// index is an empty screen): the menu with its eight main buttons, the level panel, the style shop, the
-// upgrades panel with its four buttons, settings, dialogs, the consent dialog of the ads manager and a
-// loader. Prices and needs are small numbers that the tests name.
+// index is an empty screen): the menu with its achievement counter, its eight main buttons, the level panel,
+// the style shop, the upgrades panel with its four buttons, settings, dialogs, the consent dialog of the ads
+// manager and a loader. Prices and needs are small numbers that the tests name.
 class MenuScreenWorld {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
@@ -157,6 +158,7 @@ private:
         upgrades.clear();
         WorldObject* root = object(w, "Menu", nullptr);
         auto* menu = root->addComponent<MenuManager>();
+        root->addComponent<AchievementManager>();
         WorldObject* main = object(w, "Main", root);
         const char* names[] = {"Levels",   "Styles",       "Play",     "Upgrades",
                                "Settings", "Achievements", "Tutorial", "Exit"};

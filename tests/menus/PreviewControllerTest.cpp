@@ -41,6 +41,8 @@ TEST_P(StyleUnlocking, SpendsExactlyTheNeedOrSaysWhatIsMissing) {
     EXPECT_EQ(w.shop().okBtn->interactable, c.unlocks);
     EXPECT_EQ(w.shop().buyVfx->isPlaying(), c.unlocks);
     EXPECT_EQ(w.prefs.getInt(PrefKeys::Style), 0);
+    // The first style, owned from the start, is counted on the screen's first frame.
+    EXPECT_EQ(w.prefs.getInt(PrefKeys::achievementCounter(16)), c.unlocks ? 2 : 1);
     w.seconds(0.2f);
     EXPECT_EQ(w.shown("/Menu/Message"), !c.unlocks);
     if (!c.unlocks) {

@@ -42,10 +42,14 @@ TEST_P(UpgradeKeys, BuyingWithExactlyThePriceSucceedsAndOneShortChangesNothing) 
     EXPECT_FALSE(b.onLock->activeSelf());
     EXPECT_TRUE(b.onUnlock->activeSelf());
     EXPECT_TRUE(b.buyVfx == nullptr || b.buyVfx->isPlaying());
+    for (int achievement : {13, 14, 15}) {
+        EXPECT_EQ(w.prefs.getInt(PrefKeys::achievementCounter(achievement)), 1) << achievement;
+    }
 
     b.LvlUp();
     EXPECT_EQ(w.prefs.getInt(key), 1);
     EXPECT_EQ(b.currentLvlOfUpgradedValue, 1);
+    EXPECT_EQ(w.prefs.getInt(PrefKeys::achievementCounter(13)), 1);
     w.seconds(0.2f);
     EXPECT_TRUE(w.shown("/Menu/Message"));
     EXPECT_EQ(w.text("/Menu/Message/Line"), "You don't have enough diamonds!!!");
