@@ -49,7 +49,7 @@ Value ExpressionEvaluator::host(const std::string& what) {
         return Value::of(host->quitRequested());
     }
     const std::vector<std::string>& urls = host->openedUrls();
-    return Value::of(urls.empty() ? std::string("none") : urls.back());
+    return urls.empty() ? Value::none() : Value::of(urls.back());
 }
 
 Value ExpressionEvaluator::evaluate(const Expression& e) const {
