@@ -4,6 +4,7 @@
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
+#include "game/player/LookComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PowerUpComponents.h"
 #include "game/presentation/PresentationComponents.h"
@@ -24,6 +25,7 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerLookComponents(registry);
 }
 
 } // namespace updraft
