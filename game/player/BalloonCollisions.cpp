@@ -10,6 +10,7 @@
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
 #include "game/services/AdsInGameMenu.h"
+#include "game/tutorial/HowToPlay.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
 #include "platform/media/ParticleEffect.h"
@@ -110,6 +111,9 @@ void BalloonCollisions::onBeginTouch(WorldObject& other) {
 void BalloonCollisions::EnemyContact() {
     if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
         GameManager::instance->howToPlay = false;
+        if (HowToPlay::instance != nullptr) {
+            HowToPlay::instance->endOfTutorial = true;
+        }
     }
     ShieldActivating(false);
     confidentFace();
