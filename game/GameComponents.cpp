@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/boss/ArmedHazardComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
@@ -24,6 +25,7 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerArmedHazardComponents(registry);
 }
 
 } // namespace updraft
