@@ -5,6 +5,8 @@
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
+#include "game/menus/AchievementComponents.h"
+#include "game/menus/WidgetComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PowerUpComponents.h"
 #include "game/presentation/PresentationComponents.h"
@@ -25,6 +27,8 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerAchievementComponents(registry);
+    registerWidgetComponents(registry);
     registerArmedHazardComponents(registry);
 }
 

@@ -3,7 +3,7 @@
 #include "game/boss/AlienBase.h"
 #include "game/boss/SwitchSound.h"
 #include "game/hazards/Pool.h"
-#include "game/menus/CountAchievement.h"
+#include "game/menus/AchievementManager.h"
 #include "platform/core/Motion.h"
 #include "platform/world/Time.h"
 #include "platform/world/WorldObject.h"

@@ -2,7 +2,7 @@
 
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/Pool.h"
-#include "game/menus/CountAchievement.h"
+#include "game/menus/AchievementManager.h"
 #include "game/run/ScoreManager.h"
 #include "platform/core/Random.h"
 #include "platform/world/Time.h"

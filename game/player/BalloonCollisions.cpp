@@ -8,6 +8,7 @@
 #include "game/player/ShieldTimer.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunSummary.h"
 #include "game/services/AdsInGameMenu.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
@@ -198,6 +199,9 @@ void BalloonCollisions::Death() {
     setActive(pauseMenu, true);
     if (backBtn != nullptr) {
         backBtn->interactable = false;
+    }
+    if (RunSummary::instance != nullptr) {
+        RunSummary::instance->ShowGameOver();
     }
 }
 

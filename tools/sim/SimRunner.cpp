@@ -1,5 +1,7 @@
 #include "tools/sim/SimRunner.h"
 
+#include "game/services/GPS_Manager.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
 #include "platform/media/Button.h"
 #include "platform/media/Camera.h"
@@ -36,6 +38,9 @@ SimRunner::SimRunner(SimOptions options, std::ostream& out, std::ostream& err)
     Time::reset();
     Mixer::reset();
     Random::seed(options_.seed);
+    DeveloperMode::set(options_.developer);
+    // A run of the runner is a start of the app: nobody has asked to sign in yet.
+    GPS_Manager::loggedIn = false;
     prefs_ = openPrefs(options_.prefsPath);
     PrefStore::setCurrent(prefs_.get());
     Services::install(ServiceSet::local(":memory:", std::make_unique<HeadlessHost>()));
@@ -47,6 +52,7 @@ SimRunner::~SimRunner() {
     runtime_.reset();
     Services::reset();
     PrefStore::setCurrent(nullptr);
+    DeveloperMode::set(false);
 }
 
 int SimRunner::run(std::string_view script) {
