@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/boss/ArmedHazardComponents.h"
+#include "game/boss/BossComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
@@ -27,6 +28,7 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerBossComponents(registry);
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);
     registerArmedHazardComponents(registry);
