@@ -1,5 +1,6 @@
 #include "game/player/BalloonCollisions.h"
 
+#include "game/boss/Companion.h"
 #include "game/hazards/Cliffs.h"
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
@@ -8,6 +9,7 @@
 #include "game/player/ShieldTimer.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunSummary.h"
 #include "game/services/AdsInGameMenu.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
@@ -188,6 +190,9 @@ void BalloonCollisions::Recover() {
     if (GameManager::instance != nullptr) {
         GameManager::instance->StartCountDown();
     }
+    if (Companion::instance != nullptr) {
+        Companion::instance->Recover();
+    }
     resumeAttacks();
 }
 
@@ -198,6 +203,9 @@ void BalloonCollisions::Death() {
     setActive(pauseMenu, true);
     if (backBtn != nullptr) {
         backBtn->interactable = false;
+    }
+    if (RunSummary::instance != nullptr) {
+        RunSummary::instance->ShowGameOver();
     }
 }
 
