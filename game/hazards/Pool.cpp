@@ -52,6 +52,10 @@ void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
     const Template& tmpl = *templates[static_cast<size_t>(tagNumber)];
     for (int n = 0; n < count; ++n) {
         WorldObject* copy = world().instantiate(tmpl, stackPosition, 0.0f);
+        if (copy == nullptr) {
+            reportUnbuilt(tagNumber, tmpl);
+            return;
+        }
         copy->setActive(false);
         queue->push_back(copy);
     }
@@ -64,6 +68,9 @@ WorldObject* Pool::GetPooledObject(int tagNumber) {
     }
     if (queue->empty()) {
         AddPooledObjetcToQueue(tagNumber, 1);
+    }
+    if (queue->empty()) {
+        return nullptr;
     }
     WorldObject* front = queue->front();
     queue->pop_front();
@@ -139,6 +146,13 @@ void Pool::reportMissing(int tagNumber) {
                         templates[static_cast<size_t>(tagNumber)] != nullptr;
     std::cerr << "Pool on screen " << world().screen() << ": kind " << tagNumber
               << (listed ? " was asked for before the pool's first frame\n" : " has no template\n");
+}
+
+void Pool::reportUnbuilt(int tagNumber, const Template& tmpl) {
+    if (reported_.insert(tagNumber).second) {
+        std::cerr << "Pool on screen " << world().screen() << ": kind " << tagNumber << " (template '"
+                  << tmpl.name() << "') made no object\n";
+    }
 }
 
 } // namespace updraft

@@ -42,6 +42,7 @@ private:
     // The kind's queue, or null after reporting (once per kind) that the level cannot serve it.
     std::deque<WorldObject*>* queueOf(int tagNumber);
     void reportMissing(int tagNumber);
+    void reportUnbuilt(int tagNumber, const Template& tmpl);
 
     std::set<int> reported_;
 };

@@ -41,10 +41,18 @@ std::string attribute(const std::string& tag, const std::string& name) {
     return {};
 }
 
+// A number with nothing after it but an optional "px", so a value that ran into the next attribute
+// (its closing quote missing) is refused.
 bool positiveNumber(const std::string& text, float& out) {
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
-    return end != text.c_str() && std::isfinite(out) && out > 0.0f;
+    if (end == text.c_str()) {
+        return false;
+    }
+    std::string rest(end);
+    rest.erase(std::remove_if(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c); }),
+               rest.end());
+    return (rest.empty() || rest == "px") && std::isfinite(out) && out > 0.0f;
 }
 
 } // namespace
@@ -66,8 +74,10 @@ void SvgCache::reportOnce(const std::string& name, const std::string& why) {
     }
 }
 
+// Clamped before the cast: a NaN or a side beyond int is undefined behaviour to convert.
 int SvgCache::rasterSide(float pixels) {
-    int side = static_cast<int>(std::ceil(std::max(pixels, 1.0f)));
+    const float clamped = std::isnan(pixels) ? 1.0f : std::clamp(pixels, 1.0f, static_cast<float>(kMaxSide));
+    int side = static_cast<int>(std::ceil(clamped));
     if (side > 32) {
         side = (side + 3) / 4 * 4;
     }
