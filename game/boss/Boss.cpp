@@ -482,7 +482,12 @@ void Boss::OutOfView() {
     }
 }
 
+// A beaten boss's fight is over even when the balloon falls while it leaves; otherwise the balloon's
+// recovery would bring it back for a fight it has already lost.
 void Boss::WaitingForBalloonRecover() {
+    if (defeated && ItemSpawner::instance != nullptr) {
+        ItemSpawner::instance->bossfight = false;
+    }
     const bool arrived = MoveTo(TopPoint(1));
     FoldUp();
     if (arrived) {

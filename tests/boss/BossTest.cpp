@@ -361,5 +361,19 @@ TEST(BossTest, TheBalloonDownSendsTheBossAwayAndItsRecoveryBringsItBackAfterFive
     EXPECT_EQ(w.boss->behaviourNum, 0);
 }
 
+TEST(BossTest, ABalloonLostWhileTheBeatenBossLeavesDoesNotBringTheFightBack) {
+    BossWorld w;
+    w.start();
+    w.activate();
+    w.frames(10);
+    w.boss->bossfightTimer = 0.001f;
+    w.frame();
+    ASSERT_TRUE(w.boss->defeated);
+    w.balloon->balloonAlive = false;
+    ASSERT_TRUE(w.until([&] { return !w.bossObject->activeSelf(); }));
+    EXPECT_FALSE(w.items->bossfight);
+    EXPECT_TRUE(w.scheduler->endOfCycle) << "the waves the defeat restarted stay on";
+}
+
 } // namespace
 } // namespace updraft::test
