@@ -10,6 +10,7 @@
 #include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
@@ -448,6 +449,9 @@ void Boss::DefeatedByTime() {
     ReleaseStar();
     if (firstShow && !howToPlay() && InfoTextPopUp::instance != nullptr) {
         InfoTextPopUp::instance->ShowPopUpText(kHardMode, false);
+    }
+    if (howToPlay() && HowToPlay::instance != nullptr) {
+        HowToPlay::instance->HTPBossDefeated();
     }
     if (DifficultyController::instance != nullptr) {
         DifficultyController::instance->DifficultyChangedByBoss();
