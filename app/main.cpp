@@ -4,6 +4,7 @@
 
 #include "game/GameComponents.h"
 #include "game/presentation/GameClips.h"
+#include "game/run/ScreenStart.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
 #include "platform/data/Registry.h"
@@ -27,7 +28,7 @@
 namespace {
 
 struct Options {
-    int screen = 1;
+    int screen = 0;
     std::string prefs;
     std::optional<uint64_t> seed;
     bool developer = false;
@@ -95,7 +96,7 @@ uint64_t clockSeed() {
 
 int play(updraft::SdlApp& app, int screen) {
     updraft::Runtime runtime;
-    if (!runtime.start(screen)) {
+    if (!updraft::startScreen(runtime, screen)) {
         std::fprintf(stderr, "updraft: screen %d did not start\n", screen);
         return 1;
     }

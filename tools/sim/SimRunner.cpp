@@ -1,5 +1,6 @@
 #include "tools/sim/SimRunner.h"
 
+#include "game/run/ScreenStart.h"
 #include "game/services/GPS_Manager.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
@@ -112,6 +113,9 @@ bool SimRunner::execute(const Command& c) {
     case K::Back:
         input_.back();
         break;
+    case K::Key:
+        keys_.press(c.key);
+        break;
     case K::Click:
         click(c.ref);
         break;
@@ -137,7 +141,7 @@ bool SimRunner::execute(const Command& c) {
 
 // As at app start: the first load reads the templates too. The loader has printed its errors already.
 void SimRunner::load(int index) {
-    bool ok = started_ ? world().loadScreenNow(index) : runtime_->start(index);
+    bool ok = started_ ? world().loadScreenNow(index) : startScreen(*runtime_, index);
     started_ = started_ || ok;
     if (!ok) {
         throw ScriptError("screen " + std::to_string(index) + " did not start (see the errors above)");
@@ -155,6 +159,7 @@ void SimRunner::runFrame() {
                                    [](bool down, float x, float y) {
                                        return down ? Services::pointerDown(x, y) : Services::pointerUp(x, y);
                                    });
+    keys_.apply(frame);
     runtime_->frame(kFrameSeconds, frame);
     if (!runtime_->errors().empty()) {
         throw ScriptError("the screen the game changed to did not start (see the errors above)");
