@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace updraft::test {
 namespace {
@@ -139,6 +142,28 @@ TEST_F(GemAdsTest, LeavingTheMenuMidFlightPaysWhatHasNotLanded) {
     EXPECT_EQ(GemAds::owed(), 0);
     m.seconds(3.0f);
     EXPECT_EQ(coins(), 50);
+}
+
+// A template that says its root carries no GemAds, as a template file without one does.
+class PlainTemplate : public FlyingDiamond {
+public:
+    bool rootCarries(std::string_view /*className*/) const override { return false; }
+};
+
+TEST(MenuManagerCoin, ACoinWithoutGemAdsIsALoadProblem) {
+    World world;
+    auto* menu = world.createObject("Menu")->addComponent<MenuManager>();
+    PlainTemplate plain;
+    FlyingDiamond diamond;
+    const auto problemsWith = [menu](const Template* coin) {
+        menu->coin = coin;
+        std::vector<std::string> problems;
+        menu->checkLoaded(problems);
+        return std::count(problems.begin(), problems.end(),
+                          "coin must be a template whose root carries GemAds");
+    };
+    EXPECT_EQ(problemsWith(&plain), 1);
+    EXPECT_EQ(problemsWith(&diamond), 0);
 }
 
 } // namespace
