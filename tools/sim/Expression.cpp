@@ -27,6 +27,7 @@ const std::map<std::string_view, Expression::Kind>& keywords() {
         {"pref", Expression::Kind::Pref},
         {"active", Expression::Kind::Active},
         {"position", Expression::Kind::Position},
+        {"scale", Expression::Kind::Scale},
         {"text", Expression::Kind::WidgetField},
         {"interactable", Expression::Kind::WidgetField},
         {"fill", Expression::Kind::WidgetField},
@@ -136,6 +137,7 @@ bool ExpressionParser::parseKeyword(std::string_view word, std::string_view rest
         break;
     case Expression::Kind::Active:
     case Expression::Kind::Position:
+    case Expression::Kind::Scale:
         e.ref = parseAccessor(rest);
         break;
     default:

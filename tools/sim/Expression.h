@@ -35,6 +35,7 @@ struct Expression {
         Pref,
         Active,   // active in the hierarchy: the object and all its parents are active
         Position, // the world position of the object's transform (UI objects keep their rect offset there)
+        Scale,    // the world scale of the object's transform
         Screen,
         TimeScale,
         Time,
