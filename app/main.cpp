@@ -1,9 +1,12 @@
-// updraft [--screen N] [--prefs FILE] [--seed N]: the game in a window. A seed replays the same draws
-// (for testers chasing one run); without it every start draws anew.
+// updraft [--screen N] [--prefs FILE] [--seed N] [--developer]: the game in a window. A seed replays the
+// same draws (for testers chasing one run); without it every start draws anew. --developer lets the
+// menu's hidden developer panel act.
 
 #include "game/GameComponents.h"
 #include "game/presentation/GameClips.h"
 #include "game/run/PrefKeys.h"
+#include "game/run/ScreenStart.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
 #include "platform/data/Registry.h"
 #include "platform/data/Runtime.h"
@@ -30,6 +33,7 @@ struct Options {
     std::optional<int> screen;
     std::string prefs;
     std::optional<uint64_t> seed;
+    bool developer = false;
 };
 
 bool parseScreen(const char* text, std::optional<int>& screen) {
@@ -56,6 +60,10 @@ bool parseSeed(const char* text, std::optional<uint64_t>& seed) {
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--developer") {
+            options.developer = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return false;
         }
@@ -83,7 +91,7 @@ std::string servicesPath(const std::string& prefsPath) {
 
 // A fresh install opens the tutorial, every later start the menu. The splash screen, once it exists,
 // makes this choice itself and the app then always starts there.
-int startScreen(updraft::PrefStore& prefs) {
+int firstScreen(updraft::PrefStore& prefs) {
     constexpr int kMenu = 1;
     constexpr int kTutorial = 9;
     return prefs.hasKey(updraft::PrefKeys::FirstStart) ? kMenu : kTutorial;
@@ -98,7 +106,7 @@ uint64_t clockSeed() {
 
 int play(updraft::SdlApp& app, int screen) {
     updraft::Runtime runtime;
-    if (!runtime.start(screen)) {
+    if (!updraft::startScreen(runtime, screen)) {
         std::fprintf(stderr, "updraft: screen %d did not start\n", screen);
         return 1;
     }
@@ -110,7 +118,7 @@ int play(updraft::SdlApp& app, int screen) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE] [--seed N]\n");
+        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE] [--seed N] [--developer]\n");
         return 2;
     }
     updraft::registerPlatformComponents(updraft::Registry::global());
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
     updraft::AudioClips::registerBuiltinClips();
     updraft::registerGameClips();
     updraft::Random::seed(options.seed.value_or(clockSeed()));
+    updraft::DeveloperMode::set(options.developer);
 
     const std::string prefsPath =
         options.prefs.empty() ? updraft::SqlitePrefStore::defaultPath() : options.prefs;
@@ -130,7 +139,7 @@ int main(int argc, char** argv) {
         if (app.open()) {
             updraft::Services::install(updraft::ServiceSet::local(
                 servicesPath(prefsPath), std::make_unique<updraft::DesktopHost>(app.window())));
-            code = play(app, options.screen.value_or(startScreen(updraft::PrefStore::current())));
+            code = play(app, options.screen.value_or(firstScreen(updraft::PrefStore::current())));
             // The host refers to the window, which goes with the app.
             updraft::Services::reset();
         }

@@ -1,9 +1,12 @@
 #include "game/GameComponents.h"
 
+#include "game/boss/BossComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
+#include "game/menus/AchievementComponents.h"
+#include "game/menus/WidgetComponents.h"
 #include "game/player/LookComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PowerUpComponents.h"
@@ -25,6 +28,9 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerBossComponents(registry);
+    registerAchievementComponents(registry);
+    registerWidgetComponents(registry);
     registerLookComponents(registry);
 }
 

@@ -1,5 +1,6 @@
 #include "game/player/BalloonCollisions.h"
 
+#include "game/boss/Companion.h"
 #include "game/hazards/Cliffs.h"
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
@@ -9,6 +10,7 @@
 #include "game/player/ShieldTimer.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunSummary.h"
 #include "game/services/AdsInGameMenu.h"
 #include "game/tutorial/HowToPlay.h"
 #include "platform/media/Animator.h"
@@ -218,6 +220,9 @@ void BalloonCollisions::Recover() {
     if (GameManager::instance != nullptr) {
         GameManager::instance->StartCountDown();
     }
+    if (Companion::instance != nullptr) {
+        Companion::instance->Recover();
+    }
     resumeAttacks();
 }
 
@@ -228,6 +233,9 @@ void BalloonCollisions::Death() {
     setActive(pauseMenu, true);
     if (backBtn != nullptr) {
         backBtn->interactable = false;
+    }
+    if (RunSummary::instance != nullptr) {
+        RunSummary::instance->ShowGameOver();
     }
 }
 

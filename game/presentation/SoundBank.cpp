@@ -22,8 +22,8 @@ ClipSpec engine(std::string name, float seconds, std::vector<float> (*render)())
 }
 
 ClipSpec track(int index, std::vector<float> (*render)()) {
-    const auto seconds = static_cast<float>(
-        synth::SynthSequencer::loopSeconds(synth::kTrackBpm[index], synth::kTrackBeats[index]));
+    const auto seconds = static_cast<float>(synth::SynthSequencer::loopSeconds(
+        synth::kTrackBpm[index], synth::kTrackBeats[index], synth::kTrackSections[index]));
     return {"music/track" + std::to_string(index + 1), seconds, synth::kSampleRate, 2, true, render};
 }
 

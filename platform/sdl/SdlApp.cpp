@@ -58,7 +58,6 @@ bool SdlApp::open() {
 }
 
 int SdlApp::run(Runtime& runtime) {
-    World& world = runtime.world();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     nextFrame_ = last;
@@ -66,18 +65,28 @@ int SdlApp::run(Runtime& runtime) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
-        pointer_.beginFrame();
-        pollEvents(world);
-        if (quit_) {
+        if (!frame(runtime, dt)) {
             break;
         }
-        runtime.frame(dt, pointer_.frame());
-        audio_.sync(world);
-        drawer_->draw(world);
-        SDL_RenderPresent(renderer_);
         waitForNextFrame();
     }
     return 0;
+}
+
+bool SdlApp::frame(Runtime& runtime, float dt) {
+    World& world = runtime.world();
+    pointer_.beginFrame();
+    pollEvents(world);
+    if (quit_) {
+        return false;
+    }
+    InputFrame input = pointer_.frame();
+    keys_.apply(input);
+    runtime.frame(dt, input);
+    audio_.sync(world);
+    drawer_->draw(world);
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void SdlApp::waitForNextFrame() {
@@ -127,9 +136,7 @@ void SdlApp::handle(const SDL_Event& e, World& world) {
         pointer_.move(toReference(e.motion.x, e.motion.y));
         break;
     case SDL_KEYDOWN:
-        if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-            pointer_.back();
-        }
+        handleKey(e.key);
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(e, world);
@@ -143,6 +150,41 @@ void SdlApp::handle(const SDL_Event& e, World& world) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         drawer_->resetCaches();
+        break;
+    default:
+        break;
+    }
+}
+
+// A held key's repeats are not new presses.
+void SdlApp::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat != 0) {
+        return;
+    }
+    switch (e.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+    case SDLK_p:
+        keys_.press(GameKey::Back);
+        break;
+    case SDLK_LEFT:
+    case SDLK_a:
+        keys_.press(GameKey::Left);
+        break;
+    case SDLK_RIGHT:
+    case SDLK_d:
+        keys_.press(GameKey::Right);
+        break;
+    case SDLK_UP:
+    case SDLK_w:
+        keys_.press(GameKey::Up);
+        break;
+    case SDLK_DOWN:
+    case SDLK_s:
+        keys_.press(GameKey::Down);
+        break;
+    case SDLK_SPACE:
+        keys_.press(GameKey::Space);
         break;
     default:
         break;

@@ -177,6 +177,24 @@ TEST(SoundBank, EveryClipHasItsStatedFormatAndLength) {
     }
 }
 
+// A minute of music that is one short loop played twice would still sound like one loop: the second
+// section must be heard to differ from the first.
+TEST(SoundBank, EveryTrackMovesOnToASecondSectionBeforeItRepeats) {
+    for (const ClipSpec& clip : SoundBank::clips()) {
+        if (!startsWith(clip.name, "music/")) {
+            continue;
+        }
+        SCOPED_TRACE(clip.name);
+        const std::vector<float> left = channel(rendered(clip), clip.channels, 0);
+        const size_t half = left.size() / 2;
+        float difference = 0.0f;
+        for (size_t n = half / 4; n < half / 2; ++n) {
+            difference = std::max(difference, std::abs(left[n] - left[n + half]));
+        }
+        EXPECT_GT(difference, 0.1f);
+    }
+}
+
 TEST(SoundBank, ClipLengthsSuitTheirUse) {
     struct Range {
         std::string prefix;
@@ -185,7 +203,7 @@ TEST(SoundBank, ClipLengthsSuitTheirUse) {
     };
     const std::vector<Range> ranges = {
         {"sfx/payout", 0.01f, 0.08f},  {"sfx/powerup", 0.3f, 0.8f}, {"sfx/diamond", 0.1f, 0.4f},
-        {"sfx/explosion", 0.5f, 1.2f}, {"engine/", 1.0f, 2.0f},     {"music/", 20.0f, 40.0f},
+        {"sfx/explosion", 0.5f, 1.2f}, {"engine/", 1.0f, 2.0f},     {"music/", 60.0f, 90.0f},
     };
     for (const ClipSpec& clip : SoundBank::clips()) {
         for (const Range& range : ranges) {

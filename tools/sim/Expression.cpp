@@ -38,6 +38,7 @@ const std::map<std::string_view, Expression::Kind>& keywords() {
         {"pool", Expression::Kind::Pool},
         {"hash", Expression::Kind::Hash},
         {"frame", Expression::Kind::Frame},
+        {"services", Expression::Kind::Services},
     };
     return table;
 }
@@ -100,6 +101,9 @@ bool ExpressionParser::parseKeyword(std::string_view word, std::string_view rest
         break;
     case Expression::Kind::Pool:
         parsePool(rest, e);
+        break;
+    case Expression::Kind::Services:
+        e.services = ServicesQuery::parse(rest);
         break;
     case Expression::Kind::WidgetField:
         e.widget = word == "text"           ? widgetStep("Text", "text")

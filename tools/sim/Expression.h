@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Registry.h"
+#include "tools/sim/ServicesQuery.h"
 
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ struct Expression {
         Pool,
         Hash,
         Frame,
+        Services, // what the local game services and rate prompt recorded
     };
 
     Kind kind = Kind::Access;
@@ -52,6 +54,7 @@ struct Expression {
     // The pool's class and its field "poolCount"; null while the game registers no class "Pool".
     const ClassInfo* poolClass = nullptr;
     const FieldInfo* poolCount = nullptr;
+    ServicesQuery services;
     std::string text;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/sim/ExpressionEvaluator.h"
 
+#include "platform/data/ReplayHash.h"
 #include "platform/media/Mixer.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/world/Time.h"
@@ -69,9 +70,11 @@ Value ExpressionEvaluator::evaluate(const Expression& e) const {
     case Expression::Kind::Pool:
         return poolCount(e);
     case Expression::Kind::Hash:
-        return Value::of(hex(world_.stateHash()));
+        return Value::of(hex(replayHash(world_)));
     case Expression::Kind::Frame:
         return Value::of(static_cast<int>(Time::frameCount()));
+    case Expression::Kind::Services:
+        return e.services.evaluate();
     }
     return Value::none();
 }

@@ -27,6 +27,7 @@ const std::map<std::string_view, CommandForm>& commandForms() {
         {"release", {K::Release, "release X Y"}},
         {"swipe", {K::Swipe, "swipe X1 Y1 X2 Y2"}},
         {"back", {K::Back, "back"}},
+        {"key", {K::Key, "key Left|Right|Up|Down|A|D|W|S|Space|P|Escape"}},
         {"click", {K::Click, "click PATH"}},
         {"call", {K::Call, "call Class.Operation [ARGS]"}},
         {"ads", {K::Ads, "ads complete|abort|none|normal"}},
@@ -169,6 +170,14 @@ void ScriptParser::parseCommand(std::string_view word, std::string_view rest, Co
     case K::Swipe:
         parseNumbers(rest, c);
         break;
+    case K::Key: {
+        std::optional<GameKey> key = KeyGestures::named(rest);
+        if (!key) {
+            wrongArguments(c.kind);
+        }
+        c.key = *key;
+        break;
+    }
     case K::Click:
         if (rest.empty()) {
             wrongArguments(c.kind);
