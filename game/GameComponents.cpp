@@ -6,6 +6,7 @@
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/menus/AchievementComponents.h"
 #include "game/menus/WidgetComponents.h"
 #include "game/player/PlayerComponents.h"
@@ -28,6 +29,7 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerMenusComponents(registry);
     registerBossComponents(registry);
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);

@@ -46,6 +46,10 @@ public:
     void endBatch();
     bool building() const { return batchDepth_ > 0; }
 
+    // Changes whenever an object is made, removed, renamed or moved to another parent, or gets a
+    // component: what was found by name or by component type may have changed.
+    uint64_t structureVersion() const { return structureVersion_; }
+
     // "/A/B/C" from the roots.
     WorldObject* find(std::string_view path) const;
     const std::vector<WorldObject*>& roots() const { return roots_; }
@@ -56,6 +60,10 @@ public:
     void loadScreen(int index) { pendingScreen_ = index; }
     bool loadScreenNow(int index);
     int screen() const { return screen_; }
+    // Whether the game has a screen with this index. Without a check set (worlds built in code), every
+    // index counts as one.
+    void setScreenExists(std::function<bool(int index)> check) { screenExists_ = std::move(check); }
+    bool screenExists(int index) const { return !screenExists_ || screenExists_(index); }
     int pendingScreen() const { return pendingScreen_; }
 
     void addSystem(WorldSystem* system);
@@ -113,6 +121,9 @@ private:
 
     // Frame steps.
     void mergeAddedComponents();
+    // Merges the sorted added components that pass `take` into the sorted `into`, through `room`.
+    template <class Take>
+    void mergeInto(std::vector<Component*>& into, std::vector<Component*>& room, Take take);
     void runFirstFrames();
     void runFrameSteps();
     void runDelayedCalls();
@@ -129,7 +140,13 @@ private:
     static inline World* current_ = nullptr;
 
     std::vector<WorldObject*> roots_;
+    // Every component in step order, and those of them whose class has a per-frame step.
     std::vector<Component*> components_;
+    std::vector<Component*> stepping_;
+    // Room for merging into each of the lists above, kept so that a merge allocates nothing once the
+    // lists have grown to their size.
+    std::vector<Component*> componentsRoom_;
+    std::vector<Component*> steppingRoom_;
     std::vector<Component*> addedComponents_;
     std::vector<Component*> pendingFirstFrame_;
     std::vector<Component*> firstFrameBatch_;
@@ -139,7 +156,9 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<WorldSystem*> systems_;
     ScreenLoader screenLoader_;
+    std::function<bool(int)> screenExists_;
     uint64_t nextSerial_ = 1;
+    uint64_t structureVersion_ = 1;
     uint64_t activationSerial_ = 0;
     uint32_t nextRoutineId_ = 1;
     int batchDepth_ = 0;

@@ -108,6 +108,17 @@ TEST_F(TemplateLoad, AUseCanReplaceAChildByNameOrAddOne) {
     EXPECT_EQ(gadget(world.find("/G/Leader/Wing"))->label, "lead") << "other copies keep the template's";
 }
 
+TEST_F(TemplateLoad, TellsWhichComponentsItsRootCarries) {
+    loadTemplates();
+    TemplateRef bird = loader.findTemplate("Bird");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_TRUE(bird->rootCarries("TestGadget"));
+    EXPECT_TRUE(bird->rootCarries("TestChecker"));
+    EXPECT_FALSE(bird->rootCarries("TestMarker")) << "only its wing carries one";
+    EXPECT_FALSE(loader.findTemplate("Flock")->rootCarries("TestChecker"))
+        << "a used template's root is a child";
+}
+
 TEST_F(TemplateLoad, CopiesMadeAtRunTimeRunHooksOnlyOnceComplete) {
     loadTemplates();
     TemplateRef bird = loader.findTemplate("Bird");
