@@ -6,9 +6,10 @@
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
-#include "game/menus/MenusComponents.h"
 #include "game/menus/AchievementComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/menus/WidgetComponents.h"
+#include "game/player/LookComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PowerUpComponents.h"
 #include "game/presentation/PresentationComponents.h"
@@ -33,6 +34,7 @@ void registerGameComponents(Registry& registry) {
     registerBossComponents(registry);
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);
+    registerLookComponents(registry);
     registerArmedHazardComponents(registry);
 }
 

@@ -43,11 +43,6 @@ std::vector<ClipSpec> makeClips() {
         effect("sfx/explosion6", kExplosionSeconds[5], renderExplosion6),
         effect("sfx/buy", kBuySeconds, renderBuy),
         effect("sfx/reveal", kRevealSeconds, renderReveal),
-        effect("sfx/rocket-alert", kAlertSeconds, renderRocketAlert),
-        effect("sfx/rocket-flight", kFlightSeconds, renderRocketFlight),
-        effect("sfx/missile-alert", kAlertSeconds, renderMissileAlert),
-        effect("sfx/missile-flight", kFlightSeconds, renderMissileFlight),
-        effect("sfx/asteroid", kRumbleSeconds, renderAsteroidRumble),
         engine("engine/main", kEngineMainSeconds, renderEngineMain),
         engine("engine/side", kEngineSideSeconds, renderEngineSide),
         engine("engine/double", kEngineDoubleSeconds, renderEngineDouble),
@@ -56,6 +51,11 @@ std::vector<ClipSpec> makeClips() {
         track(2, renderTrack3),
         track(3, renderTrack4),
         track(4, renderTrack5),
+        effect("sfx/rocket-alert", kAlertSeconds, renderRocketAlert),
+        effect("sfx/rocket-flight", kFlightSeconds, renderRocketFlight),
+        effect("sfx/missile-alert", kAlertSeconds, renderMissileAlert),
+        effect("sfx/missile-flight", kFlightSeconds, renderMissileFlight),
+        effect("sfx/asteroid", kRumbleSeconds, renderAsteroidRumble),
     };
 }
 } // namespace

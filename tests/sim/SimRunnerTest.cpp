@@ -44,13 +44,16 @@ protected:
     }
     int run(const std::string& script) { return runner->run(script); }
 
-    // /Boss at (2, 3) with the boss; its child /Boss/Arm one unit to the right with a probe.
+    // /Boss at (2, 3), scaled by 2 across, with the boss; its child /Boss/Arm one world unit to the right,
+    // scaled by 3 upward, with a probe.
     SimBoss* buildBoss() {
         World& w = runner->world();
         WorldObject* boss = w.createObject("Boss");
         boss->setLocalPosition({2.0f, 3.0f, 0.0f});
+        boss->setLocalScale({2.0f, 1.0f, 1.0f});
         WorldObject* arm = w.createObject("Arm", boss);
-        arm->setLocalPosition({1.0f, 0.0f, 0.0f});
+        arm->setLocalPosition({0.5f, 0.0f, 0.0f});
+        arm->setLocalScale({1.0f, 3.0f, 1.0f});
         probe = arm->addComponent<SimProbe>();
         probe->count = 7;
         SimBoss* b = boss->addComponent<SimBoss>();
@@ -84,6 +87,8 @@ TEST_F(SimRun, PrintsFieldsObjectsAndWorldStateAsWritten) {
                          "print /Nowhere:SimProbe.count\n"
                          "print position SimBoss.target\n"
                          "print position /Nowhere\n"
+                         "print scale SimBoss.target\n"
+                         "print scale /Nowhere\n"
                          "print active SimBoss.links[0]\n"
                          "print screen\n"
                          "print timescale\n"
@@ -106,6 +111,8 @@ TEST_F(SimRun, PrintsFieldsObjectsAndWorldStateAsWritten) {
                          "/Nowhere:SimProbe.count = none\n"
                          "position SimBoss.target = (3, 3, 0)\n"
                          "position /Nowhere = none\n"
+                         "scale SimBoss.target = (2, 3, 1)\n"
+                         "scale /Nowhere = none\n"
                          "active SimBoss.links[0] = true\n"
                          "screen = -1\n"
                          "timescale = 1\n"

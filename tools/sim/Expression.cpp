@@ -24,21 +24,14 @@ std::pair<std::string_view, std::string_view> firstWord(std::string_view text) {
 
 const std::map<std::string_view, Expression::Kind>& keywords() {
     static const std::map<std::string_view, Expression::Kind> table{
-        {"pref", Expression::Kind::Pref},
-        {"active", Expression::Kind::Active},
-        {"position", Expression::Kind::Position},
-        {"text", Expression::Kind::WidgetField},
-        {"interactable", Expression::Kind::WidgetField},
-        {"fill", Expression::Kind::WidgetField},
-        {"screen", Expression::Kind::Screen},
-        {"timescale", Expression::Kind::TimeScale},
-        {"time", Expression::Kind::Time},
-        {"mixer", Expression::Kind::Mixer},
-        {"pool", Expression::Kind::Pool},
-        {"hash", Expression::Kind::Hash},
-        {"frame", Expression::Kind::Frame},
-        {"host", Expression::Kind::Host},
-        {"services", Expression::Kind::Services},
+        {"pref", Expression::Kind::Pref},           {"active", Expression::Kind::Active},
+        {"position", Expression::Kind::Position},   {"scale", Expression::Kind::Scale},
+        {"text", Expression::Kind::WidgetField},    {"interactable", Expression::Kind::WidgetField},
+        {"fill", Expression::Kind::WidgetField},    {"screen", Expression::Kind::Screen},
+        {"timescale", Expression::Kind::TimeScale}, {"time", Expression::Kind::Time},
+        {"mixer", Expression::Kind::Mixer},         {"pool", Expression::Kind::Pool},
+        {"hash", Expression::Kind::Hash},           {"frame", Expression::Kind::Frame},
+        {"host", Expression::Kind::Host},           {"services", Expression::Kind::Services},
     };
     return table;
 }
@@ -136,6 +129,7 @@ bool ExpressionParser::parseKeyword(std::string_view word, std::string_view rest
         break;
     case Expression::Kind::Active:
     case Expression::Kind::Position:
+    case Expression::Kind::Scale:
         e.ref = parseAccessor(rest);
         break;
     default:

@@ -35,6 +35,7 @@ struct Expression {
         Pref,
         Active,   // active in the hierarchy: the object and all its parents are active
         Position, // the world position of the object's transform (UI objects keep their rect offset there)
+        Scale,    // the world scale of the object's transform
         Screen,
         TimeScale,
         Time,
@@ -42,7 +43,7 @@ struct Expression {
         Pool,
         Hash,
         Frame,
-        Host, // what the game asked of the device: background (times), quit (bool), url (the last one)
+        Host,     // what the game asked of the device: background (times), quit (bool), url (the last one)
         Services, // what the local game services and rate prompt recorded
     };
 

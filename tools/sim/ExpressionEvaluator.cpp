@@ -68,6 +68,10 @@ Value ExpressionEvaluator::evaluate(const Expression& e) const {
         WorldObject* o = object(e.ref);
         return o != nullptr ? Value::of(o->position()) : Value::none();
     }
+    case Expression::Kind::Scale: {
+        WorldObject* o = object(e.ref);
+        return o != nullptr ? Value::of(o->lossyScale()) : Value::none();
+    }
     case Expression::Kind::Screen:
         return Value::of(world_.screen());
     case Expression::Kind::TimeScale:
