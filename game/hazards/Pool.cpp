@@ -45,7 +45,7 @@ void Pool::Initialization() {
 }
 
 void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr) {
         return;
     }
@@ -58,7 +58,7 @@ void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
 }
 
 WorldObject* Pool::GetPooledObject(int tagNumber) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr) {
         return nullptr;
     }
@@ -90,7 +90,7 @@ void Pool::SpawnPooledObject(int tagNumber, Vec3 position) {
 }
 
 void Pool::ReturnPooledObjectToQueue(int tagNumber, WorldObject* pooledObject, bool explosion) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr || pooledObject == nullptr) {
         return;
     }
@@ -122,7 +122,7 @@ std::vector<int> Pool::parkedCounts() const {
     return counts;
 }
 
-std::deque<WorldObject*>* Pool::queueOf(int tagNumber) {
+RingQueue<WorldObject*>* Pool::queueOf(int tagNumber) {
     auto it = poolDictionary.find(tagNumber);
     if (it != poolDictionary.end()) {
         return &it->second;
