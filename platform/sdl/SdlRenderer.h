@@ -43,6 +43,7 @@ public:
 private:
     struct WorldItem {
         int order;
+        size_t index;
         const Sprite* sprite;
         const ParticleEffect* effect;
     };
@@ -51,6 +52,9 @@ private:
     void collect(const WorldObject& object);
     void drawWorld();
     void drawSprite(const Sprite& sprite);
+    // Notes how the sprite is drawn now; true when it was drawn just so the last time.
+    static bool drawnAlike(const Sprite& sprite, float w, float h, int flip);
+    bool drawExact(const Sprite& sprite, const SDL_FRect& at);
     void drawParticles(const ParticleEffect& effect);
     void drawUI();
     void drawImage(const Image& image, const UIRect& rect);
