@@ -365,7 +365,7 @@ void SdlRenderer::drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color colo
 }
 
 void SdlRenderer::drawText(const Text& text, const UIRect& rect) {
-    drawLabel(Text::fontPath(text.font), text.size, text.text, text.color, toTarget(rect.screenRect()),
+    drawLabel(fontPathOf(text.font), text.size, text.text, text.color, toTarget(rect.screenRect()),
               rect.screenScale(), alignOf(text.alignment));
 }
 
@@ -398,9 +398,18 @@ void SdlRenderer::drawLabel(const std::string& fontPath, float size, const std::
     SDL_RenderCopyF(renderer_, r->texture, nullptr, &dst);
 }
 
+const std::string& SdlRenderer::fontPathOf(const std::string& font) {
+    auto it = fontPaths_.find(font);
+    if (it == fontPaths_.end()) {
+        it = fontPaths_.emplace(font, Text::fontPath(font)).first;
+    }
+    return it->second;
+}
+
 void SdlRenderer::drawOverlays() {
-    const std::string font = Text::fontPath(Text::kDefaultFont);
-    for (const Overlay* overlay : Services::overlays()) {
+    const std::string& font = fontPathOf(Text::kDefaultFont);
+    Services::overlays(overlays_);
+    for (const Overlay* overlay : overlays_) {
         for (const OverlayItem& item : overlay->items()) {
             const SDL_FRect box = toTarget({item.rect.x, item.rect.y, item.rect.w, item.rect.h});
             if (item.fill.a > 0) {

@@ -8,6 +8,7 @@
 #include "platform/sdl/SvgCache.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct SDL_FRect;
 namespace updraft {
 
 class Image;
+class Overlay;
 class ParticleEffect;
 class Sprite;
 class Text;
@@ -60,6 +62,8 @@ private:
     void drawImage(const Image& image, const UIRect& rect);
     void drawText(const Text& text, const UIRect& rect);
     void drawOverlays();
+    // The font file of a font name, worked out once.
+    const std::string& fontPathOf(const std::string& font);
     void drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color color);
     void drawLabel(const std::string& fontPath, float size, const std::string& text, Color color,
                    const SDL_FRect& box, Vec3 scale, FontCache::Align align);
@@ -83,6 +87,8 @@ private:
     std::vector<Vec3> fan_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<const Overlay*> overlays_;
+    std::map<std::string, std::string, std::less<>> fontPaths_;
 };
 
 } // namespace updraft
