@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/boss/BossComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
@@ -26,6 +27,7 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerBossComponents(registry);
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);
 }

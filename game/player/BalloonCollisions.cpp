@@ -1,5 +1,6 @@
 #include "game/player/BalloonCollisions.h"
 
+#include "game/boss/Companion.h"
 #include "game/hazards/Cliffs.h"
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
@@ -188,6 +189,9 @@ void BalloonCollisions::Recover() {
     ShowBalloon(true);
     if (GameManager::instance != nullptr) {
         GameManager::instance->StartCountDown();
+    }
+    if (Companion::instance != nullptr) {
+        Companion::instance->Recover();
     }
     resumeAttacks();
 }
