@@ -2,6 +2,7 @@
 
 #include "platform/data/AssetLoader.h"
 #include "platform/media/AudioClips.h"
+#include "platform/sdl/TextFit.h"
 #include "tools/sim/SimSetup.h"
 
 #include <filesystem>
@@ -26,7 +27,13 @@ int checkAssets(const std::string& assetDir, std::ostream& out, std::ostream& er
     registerComponentsAndClips();
     AssetLoader loader(assetDir);
     loader.setClipExists([](const std::string& name) { return AudioClips::exists(name); });
-    std::vector<LoadError> errors = loader.checkAll();
+    TextFit fit;
+    std::vector<LoadError> errors =
+        loader.checkAll([&fit](World& world, const std::string& file, std::vector<LoadError>& found) {
+            for (const std::string& problem : fit.problems(world)) {
+                found.push_back({file, "", problem});
+            }
+        });
     for (const LoadError& e : errors) {
         err << e.toString() << "\n";
     }
