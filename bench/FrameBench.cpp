@@ -1,4 +1,5 @@
 // A frame of the runtime with 200 busy objects: time per frame and heap allocations per frame.
+#include "bench/AllocationCounter.h"
 #include "platform/media/Sprite.h"
 #include "platform/physics/CircleArea.h"
 #include "platform/physics/ContactSystem.h"
@@ -9,27 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-} // namespace
-
-// Every heap allocation of the program is counted here. The replacements pair malloc with free, which
-// GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,17 +65,15 @@ void BM_Frame200Objects(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         busy.frame();
     }
-    long long before = g_allocations.load();
+    const updraft::bench::AllocationCounts before = updraft::bench::allocationCounts();
     long long frames = 0;
     for (auto _ : state) {
         busy.frame();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+    const updraft::bench::AllocationCounts made = updraft::bench::allocationCounts() - before;
+    state.counters["allocs_per_frame"] = static_cast<double>(made.own()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_Frame200Objects)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -17,7 +17,7 @@ class Text;
 class MyAchievements : public Component, public SingleInstance<MyAchievements> {
 public:
     // Text size of an entry once claimed, smaller than its progress or reward.
-    static constexpr float kClaimedTextSize = 40.0f;
+    static constexpr float kClaimedTextSize = 34.0f;
 
     std::vector<Button*> buttons;
     std::vector<Text*> texts;

@@ -2,6 +2,7 @@
 
 #include "platform/media/Tintable.h"
 #include "platform/world/Time.h"
+#include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
 
 #include <algorithm>
@@ -181,13 +182,35 @@ void Animator::applyPose() {
     if (current_ < 0) {
         return;
     }
-    for (const AnimatorTrack& track : states[static_cast<size_t>(current_)].tracks) {
-        applyTrack(track);
+    const auto state = static_cast<size_t>(current_);
+    const std::vector<AnimatorTrack>& tracks = states[state].tracks;
+    const std::vector<TrackTarget>& targets = targetsOf(state);
+    for (size_t n = 0; n < tracks.size(); ++n) {
+        applyTrack(tracks[n], targets[n]);
     }
 }
 
-void Animator::applyTrack(const AnimatorTrack& track) {
-    WorldObject* target = track.target.empty() ? &object() : object().find(track.target);
+const std::vector<Animator::TrackTarget>& Animator::targetsOf(size_t state) {
+    if (targets_.size() != states.size()) {
+        targets_.assign(states.size(), {});
+    }
+    StateTargets& cached = targets_[state];
+    const std::vector<AnimatorTrack>& tracks = states[state].tracks;
+    const uint64_t version = world().structureVersion();
+    if (cached.version == version && cached.tracks.size() == tracks.size()) {
+        return cached.tracks;
+    }
+    cached.tracks.clear();
+    for (const AnimatorTrack& track : tracks) {
+        WorldObject* target = track.target.empty() ? &object() : object().find(track.target);
+        cached.tracks.push_back({target, target != nullptr ? target->getComponent<Tintable>() : nullptr});
+    }
+    cached.version = version;
+    return cached.tracks;
+}
+
+void Animator::applyTrack(const AnimatorTrack& track, const TrackTarget& found) {
+    WorldObject* target = found.object;
     if (target == nullptr || target->destroyed()) {
         return;
     }
@@ -209,7 +232,7 @@ void Animator::applyTrack(const AnimatorTrack& track) {
     case AnimatedProperty::Alpha:
         break;
     }
-    Tintable* tint = target->getComponent<Tintable>();
+    Tintable* tint = found.tint;
     if (tint == nullptr) {
         return;
     }

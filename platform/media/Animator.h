@@ -46,6 +46,16 @@ public:
     std::vector<std::string> problems() const;
 
 private:
+    // What a state's tracks act on, found again only when the world's structure has changed.
+    struct TrackTarget {
+        WorldObject* object;
+        Tintable* tint;
+    };
+    struct StateTargets {
+        std::vector<TrackTarget> tracks;
+        uint64_t version = 0;
+    };
+
     int stateIndex(const std::string& name) const;
     void enter(int index);
     bool takeTransition();
@@ -54,11 +64,14 @@ private:
     // False when an event switched state or took the animator out of play.
     bool fireEventsUpTo(float time);
     void applyPose();
-    void applyTrack(const AnimatorTrack& track);
+    void applyTrack(const AnimatorTrack& track, const TrackTarget& target);
     bool knownParameter(const std::string& name, bool isTrigger) const;
     void checkState(const AnimatorState& s, std::vector<std::string>& out) const;
     void checkTransition(const AnimatorTransition& t, size_t n, std::vector<std::string>& out) const;
 
+    const std::vector<TrackTarget>& targetsOf(size_t state);
+
+    std::vector<StateTargets> targets_;
     std::vector<std::string> triggers_;
     std::vector<std::pair<std::string, bool>> bools_;
     int current_ = -1;

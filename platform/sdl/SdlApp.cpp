@@ -58,7 +58,6 @@ bool SdlApp::open() {
 }
 
 int SdlApp::run(Runtime& runtime) {
-    World& world = runtime.world();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     nextFrame_ = last;
@@ -66,20 +65,28 @@ int SdlApp::run(Runtime& runtime) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
-        pointer_.beginFrame();
-        pollEvents(world);
-        if (quit_) {
+        if (!frame(runtime, dt)) {
             break;
         }
-        InputFrame frame = pointer_.frame();
-        keys_.apply(frame);
-        runtime.frame(dt, frame);
-        audio_.sync(world);
-        drawer_->draw(world);
-        SDL_RenderPresent(renderer_);
         waitForNextFrame();
     }
     return 0;
+}
+
+bool SdlApp::frame(Runtime& runtime, float dt) {
+    World& world = runtime.world();
+    pointer_.beginFrame();
+    pollEvents(world);
+    if (quit_) {
+        return false;
+    }
+    InputFrame input = pointer_.frame();
+    keys_.apply(input);
+    runtime.frame(dt, input);
+    audio_.sync(world);
+    drawer_->draw(world);
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void SdlApp::waitForNextFrame() {

@@ -40,6 +40,9 @@ public:
 
     // Runs frames until the window is closed (or the host quits); returns the exit code.
     int run(Runtime& runtime);
+    // One frame of that loop without the wait: events, the runtime's frame, sound, drawing, presenting.
+    // False when the window was closed.
+    bool frame(Runtime& runtime, float dt);
 
 private:
     void pollEvents(World& world);

@@ -84,6 +84,8 @@ private:
     bool firstFrameDone_ = false;
     bool firstFramePending_ = false;
     bool destroyed_ = false;
+    // The class has a per-frame step of its own: the world walks only such components each frame.
+    bool stepsEachFrame_ = true;
 };
 
 } // namespace updraft

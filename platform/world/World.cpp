@@ -43,6 +43,7 @@ World::~World() {
 
 WorldObject* World::createObject(std::string name, WorldObject* parent) {
     auto* object = new WorldObject(*this, std::move(name));
+    ++structureVersion_;
     object->parent_ = parent;
     if (parent != nullptr) {
         parent->children_.push_back(object);
@@ -348,12 +349,32 @@ void World::mergeAddedComponents() {
         return;
     }
     dropForgottenComponents();
-    std::stable_sort(addedComponents_.begin(), addedComponents_.end(), runsBefore);
-    size_t mid = components_.size();
-    components_.insert(components_.end(), addedComponents_.begin(), addedComponents_.end());
+    // Serial numbers are unique, so the order is total and no sort needs to be stable.
+    std::sort(addedComponents_.begin(), addedComponents_.end(), runsBefore);
+    mergeInto(stepping_, steppingRoom_, [](const Component* c) { return c->stepsEachFrame_; });
+    mergeInto(components_, componentsRoom_, [](const Component*) { return true; });
     addedComponents_.clear();
-    std::inplace_merge(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(mid),
-                       components_.end(), runsBefore);
+}
+
+template <class Take>
+void World::mergeInto(std::vector<Component*>& into, std::vector<Component*>& room, Take take) {
+    room.clear();
+    auto added = addedComponents_.begin();
+    auto end = addedComponents_.end();
+    for (Component* c : into) {
+        for (; added != end && runsBefore(*added, c); ++added) {
+            if (take(*added)) {
+                room.push_back(*added);
+            }
+        }
+        room.push_back(c);
+    }
+    for (; added != end; ++added) {
+        if (take(*added)) {
+            room.push_back(*added);
+        }
+    }
+    into.swap(room);
 }
 
 void World::runFirstFrames() {
@@ -361,7 +382,7 @@ void World::runFirstFrames() {
         return;
     }
     firstFrameBatch_.swap(pendingFirstFrame_);
-    std::stable_sort(firstFrameBatch_.begin(), firstFrameBatch_.end(), runsBefore);
+    std::sort(firstFrameBatch_.begin(), firstFrameBatch_.end(), runsBefore);
     for (Component* c : firstFrameBatch_) {
         c->firstFramePending_ = false;
         if (c->live_ && !c->firstFrameDone_) {
@@ -374,9 +395,9 @@ void World::runFirstFrames() {
 
 void World::runFrameSteps() {
     uint64_t startSerial = activationSerial_;
-    size_t count = components_.size();
+    size_t count = stepping_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = stepping_[i];
         if (c != nullptr && c->live_ && c->firstFrameDone_ && c->activationSerial_ <= startSerial) {
             c->onFrame();
         }
@@ -394,6 +415,7 @@ void World::finishFrame() {
 void World::dropForgottenComponents() {
     if (componentsDirty_) {
         std::erase(components_, nullptr);
+        std::erase(stepping_, nullptr);
         componentsDirty_ = false;
     }
 }
@@ -432,6 +454,7 @@ void World::removeDoomed() {
 }
 
 void World::deleteObject(WorldObject* object) {
+    ++structureVersion_;
     if (object->parent_ != nullptr) {
         object->parent_->removeChild(object);
         object->parent_ = nullptr;
@@ -460,6 +483,9 @@ void World::forgetComponent(Component* c) {
     stopAllRoutines(*c);
     cancelDelayed(*c, nullptr);
     std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    if (c->stepsEachFrame_) {
+        std::replace(stepping_.begin(), stepping_.end(), c, static_cast<Component*>(nullptr));
+    }
     componentsDirty_ = true;
     std::erase(addedComponents_, c);
     std::erase(pendingFirstFrame_, c);

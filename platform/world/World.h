@@ -46,6 +46,10 @@ public:
     void endBatch();
     bool building() const { return batchDepth_ > 0; }
 
+    // Changes whenever an object is made, removed, renamed or moved to another parent, or gets a
+    // component: what was found by name or by component type may have changed.
+    uint64_t structureVersion() const { return structureVersion_; }
+
     // "/A/B/C" from the roots.
     WorldObject* find(std::string_view path) const;
     const std::vector<WorldObject*>& roots() const { return roots_; }
@@ -113,6 +117,9 @@ private:
 
     // Frame steps.
     void mergeAddedComponents();
+    // Merges the sorted added components that pass `take` into the sorted `into`, through `room`.
+    template <class Take>
+    void mergeInto(std::vector<Component*>& into, std::vector<Component*>& room, Take take);
     void runFirstFrames();
     void runFrameSteps();
     void runDelayedCalls();
@@ -129,7 +136,13 @@ private:
     static inline World* current_ = nullptr;
 
     std::vector<WorldObject*> roots_;
+    // Every component in step order, and those of them whose class has a per-frame step.
     std::vector<Component*> components_;
+    std::vector<Component*> stepping_;
+    // Room for merging into each of the lists above, kept so that a merge allocates nothing once the
+    // lists have grown to their size.
+    std::vector<Component*> componentsRoom_;
+    std::vector<Component*> steppingRoom_;
     std::vector<Component*> addedComponents_;
     std::vector<Component*> pendingFirstFrame_;
     std::vector<Component*> firstFrameBatch_;
@@ -140,6 +153,7 @@ private:
     std::vector<WorldSystem*> systems_;
     ScreenLoader screenLoader_;
     uint64_t nextSerial_ = 1;
+    uint64_t structureVersion_ = 1;
     uint64_t activationSerial_ = 0;
     uint32_t nextRoutineId_ = 1;
     int batchDepth_ = 0;

@@ -32,6 +32,11 @@ WorldObject::~WorldObject() {
     }
 }
 
+void WorldObject::setName(std::string name) {
+    name_ = std::move(name);
+    ++world_->structureVersion_;
+}
+
 bool WorldObject::activeInHierarchy() const {
     for (const WorldObject* o = this; o != nullptr; o = o->parent_) {
         if (!o->activeSelf_ || o->destroyed_) {
@@ -67,6 +72,7 @@ void WorldObject::setParent(WorldObject* parent, bool keepWorld) {
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
     }
     parent_ = parent;
+    ++world_->structureVersion_;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     } else {
@@ -161,10 +167,12 @@ void WorldObject::setUp(Vec3 up) {
     setRotation(std::atan2(-up.x, up.y) / kDegToRad);
 }
 
-void WorldObject::attach(std::unique_ptr<Component> component) {
+void WorldObject::attach(std::unique_ptr<Component> component, bool stepsEachFrame) {
     Component* c = component.get();
     c->object_ = this;
+    c->stepsEachFrame_ = stepsEachFrame;
     components_.push_back(std::move(component));
+    ++world_->structureVersion_;
     world_->registerComponent(c);
     if (!building_) {
         world_->syncComponent(*c);

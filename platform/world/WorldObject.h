@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace updraft {
@@ -23,7 +24,7 @@ public:
 
     World& world() const { return *world_; }
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -70,7 +71,7 @@ public:
     T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        attach(std::move(c));
+        attach(std::move(c), !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>);
         return raw;
     }
     template <class T>
@@ -115,7 +116,7 @@ public:
 private:
     friend class World;
     friend class Component;
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, bool stepsEachFrame);
     void removeChild(WorldObject* child);
 
     World* world_;

@@ -91,6 +91,17 @@ TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     EXPECT_EQ(loaderLog(), (Log{"B1:refs set", "B2:refs set", "Leader:refs set", "Follower:refs set"}));
 }
 
+TEST_F(TemplateLoad, TellsWhichComponentsItsRootCarries) {
+    loadTemplates();
+    TemplateRef bird = loader.findTemplate("Bird");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_TRUE(bird->rootCarries("TestGadget"));
+    EXPECT_TRUE(bird->rootCarries("TestChecker"));
+    EXPECT_FALSE(bird->rootCarries("TestMarker")) << "only its wing carries one";
+    EXPECT_FALSE(loader.findTemplate("Flock")->rootCarries("TestChecker"))
+        << "a used template's root is a child";
+}
+
 TEST_F(TemplateLoad, CopiesMadeAtRunTimeRunHooksOnlyOnceComplete) {
     loadTemplates();
     TemplateRef bird = loader.findTemplate("Bird");

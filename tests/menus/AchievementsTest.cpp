@@ -8,7 +8,7 @@
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
 #include "platform/media/Text.h"
-#include "tests/menus/MenuTestWorld.h"
+#include "tests/menus/ServiceWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ struct ListScreen {
 };
 
 TEST(AchievementManager, TheFirstOneStartedCountsTheFreeStyleOnceAndEachEventAddsOne) {
-    MenuWorld m;
+    ServiceWorld m;
     auto* manager = m.world.createObject("Achievements")->addComponent<AchievementManager>();
     EXPECT_EQ(m.prefs.getInt(PrefKeys::achievementCounter(16)), 0) << "counted on the first frame";
     m.frames(1);
@@ -61,7 +61,7 @@ TEST(AchievementManager, TheFirstOneStartedCountsTheFreeStyleOnceAndEachEventAdd
 }
 
 TEST(MyAchievements, EachEntryShowsItsProgressItsRewardOrClaimed) {
-    MenuWorld m;
+    ServiceWorld m;
     setCounter(m.prefs, 1, 0);
     setCounter(m.prefs, 7, 14);
     setCounter(m.prefs, 8, 30);
@@ -93,7 +93,7 @@ TEST(MyAchievements, EachEntryShowsItsProgressItsRewardOrClaimed) {
 }
 
 TEST(MyAchievements, AClaimPaysIntoTheWaitingDiamondsOnceAndOnlyWhenReached) {
-    MenuWorld m;
+    ServiceWorld m;
     setCounter(m.prefs, 17, 250);
     setCounter(m.prefs, 7, 3);
     m.prefs.setInt(PrefKeys::DoubleGems, 5);
@@ -116,7 +116,7 @@ TEST(MyAchievements, AClaimPaysIntoTheWaitingDiamondsOnceAndOnlyWhenReached) {
 }
 
 TEST(MyAchievements, TheBackKeyReturnsToTheMenu) {
-    MenuWorld m;
+    ServiceWorld m;
     m.build = [](World& w, int screen) {
         if (screen == kListScreen) {
             ListScreen{w};
@@ -131,7 +131,7 @@ TEST(MyAchievements, TheBackKeyReturnsToTheMenu) {
 
 // Screen 1 is a menu with the badge and the game-services manager; any other screen is empty.
 struct BadgeMenu {
-    explicit BadgeMenu(MenuWorld& m) {
+    explicit BadgeMenu(ServiceWorld& m) {
         m.build = [this](World& w, int screen) {
             if (screen != 1) {
                 return;
@@ -151,7 +151,7 @@ struct BadgeMenu {
 };
 
 TEST(AchievementBtn, TheBadgeCountsReachedUnclaimedAchievementsAndReportsThemAfterTheSignIn) {
-    MenuWorld m;
+    ServiceWorld m;
     BadgeMenu menu(m);
     setCounter(m.prefs, 0, 30);
     setCounter(m.prefs, 3, 1);
@@ -172,7 +172,7 @@ TEST(AchievementBtn, TheBadgeCountsReachedUnclaimedAchievementsAndReportsThemAft
 }
 
 TEST(AchievementBtn, WithNothingReachedTheBadgeStaysHidden) {
-    MenuWorld m;
+    ServiceWorld m;
     BadgeMenu menu(m);
     m.load(1);
     m.frames(1);
@@ -181,7 +181,7 @@ TEST(AchievementBtn, WithNothingReachedTheBadgeStaysHidden) {
 }
 
 TEST(GPS_Manager, SeveralMenuLoadsSignInOnceAndKeepOneManager) {
-    MenuWorld m;
+    ServiceWorld m;
     BadgeMenu menu(m);
     for (int n = 0; n < 5; ++n) {
         m.world.loadScreen(1);
@@ -200,7 +200,7 @@ TEST(GPS_Manager, SeveralMenuLoadsSignInOnceAndKeepOneManager) {
 }
 
 TEST(GPS_Manager, OnlyTheEighteenAchievementsAndTheHighScoreBoardAreReached) {
-    MenuWorld m;
+    ServiceWorld m;
     auto* gps = m.world.createObject("GPS")->addComponent<GPS_Manager>();
     m.frames(1);
     for (int n : {-1, 18, 100}) {
@@ -224,7 +224,7 @@ class BgSelectorAchievTest : public ::testing::TestWithParam<BackdropCase> {};
 
 TEST_P(BgSelectorAchievTest, ShowsBothLayersOfOneTheme) {
     const BackdropCase c = GetParam();
-    MenuWorld m;
+    ServiceWorld m;
     m.prefs.setInt(PrefKeys::Lvl, c.lvl);
     if (c.firstStart) {
         m.prefs.setInt(PrefKeys::FirstStart, 1);

@@ -7,7 +7,7 @@
 #include "game/services/RateEventsIncreaser.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/media/Text.h"
-#include "tests/menus/MenuTestWorld.h"
+#include "tests/menus/ServiceWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     }
     std::string shown() const { return payout->text->text; }
 
-    MenuWorld m;
+    ServiceWorld m;
     UIGemMenu* payout = nullptr;
 };
 
@@ -99,7 +99,7 @@ protected:
         more->btns->setActive(false);
         m.frames(1);
     }
-    MenuWorld m;
+    ServiceWorld m;
     MoreBtn* more = nullptr;
 };
 
@@ -130,7 +130,7 @@ TEST_F(MoreBtnTest, TheBackKeyAndLeavingCloseTheGroup) {
 }
 
 TEST(MenuNonStaticBgPosX, FollowsTheOtherPartSidewaysOnly) {
-    MenuWorld m;
+    ServiceWorld m;
     WorldObject* other = m.world.createObject("Static");
     other->setPosition(Vec3{1.5f, 7.0f, 0.0f});
     auto* follower = m.world.createObject("Moving")->addComponent<MenuNonStaticBgPosX>();
@@ -141,7 +141,7 @@ TEST(MenuNonStaticBgPosX, FollowsTheOtherPartSidewaysOnly) {
 }
 
 TEST(RateEventsIncreaser, EachStartCountsOneEvent) {
-    MenuWorld m;
+    ServiceWorld m;
     const auto before = m.ratePrompt().events();
     m.world.createObject("Rate")->addComponent<RateEventsIncreaser>();
     m.frames(3);
@@ -190,7 +190,7 @@ protected:
         return true;
     }
 
-    MenuWorld m;
+    ServiceWorld m;
     Testing* panel = nullptr;
 };
 

@@ -1,11 +1,14 @@
 #include "sim/SimTestComponents.h"
 
+#include "platform/core/DeveloperMode.h"
 #include "platform/media/Button.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Image.h"
 #include "platform/media/Text.h"
 #include "platform/media/UIRect.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/LocalAds.h"
+#include "platform/services/RatePrompt.h"
 #include "platform/services/Services.h"
 #include "platform/world/World.h"
 #include "tools/sim/SimRunner.h"
@@ -287,6 +290,38 @@ TEST_F(SimRun, AdsCommandSetsTheScriptedMode) {
     EXPECT_EQ(ads->mode(), AdsMode::Complete);
     ASSERT_EQ(run("ads none\n"), SimRunner::kPassed);
     EXPECT_EQ(ads->mode(), AdsMode::None);
+}
+
+TEST_F(SimRun, ServicesReadWhatTheLocalServicesRecorded) {
+    GameServices& services = Services::gameServices();
+    services.signIn();
+    services.submitScore("HighScore", 124);
+    services.unlockAchievement("AllStars");
+    Services::ratePrompt().countCustomEvent();
+    Services::ratePrompt().showIfConditionsMet();
+    ASSERT_EQ(run("print services signins\nprint services best HighScore\nprint services best Other\n"
+                  "print services unlocked AllStars\nprint services unlocked BatHunter\n"
+                  "print services achievements\nprint services rate-asks\nprint services rate-events\n"),
+              SimRunner::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "services signins = 1\nservices best HighScore = 124\nservices best Other = missing\n"
+              "services unlocked AllStars = true\nservices unlocked BatHunter = false\n"
+              "services achievements = 1\nservices rate-asks = 1\nservices rate-events = 1\n");
+    for (const char* bad : {"print services\n", "print services best\n", "print services signins now\n",
+                            "print services bests HighScore\n"}) {
+        EXPECT_EQ(run(bad), SimRunner::kScriptError) << bad;
+    }
+}
+
+TEST_F(SimRun, TheDeveloperModeLastsForTheRunOnly) {
+    EXPECT_FALSE(DeveloperMode::on());
+    sim::SimOptions options;
+    options.developer = true;
+    runner = makeRunner(options);
+    EXPECT_TRUE(DeveloperMode::on());
+    runner.reset();
+    EXPECT_FALSE(DeveloperMode::on());
 }
 
 TEST_F(SimRun, TheSameSeedGivesTheSameRun) {

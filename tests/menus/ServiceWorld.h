@@ -20,11 +20,11 @@ namespace updraft::test {
 
 // A start of the app with an in-memory saved progress and the local outside services; every screen is
 // built by `build`, given the world and the screen's index.
-class MenuWorld {
+class ServiceWorld {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
 
-    MenuWorld() {
+    ServiceWorld() {
         Time::reset();
         PrefStore::setCurrent(&prefs);
         GPS_Manager::loggedIn = false;
@@ -40,7 +40,7 @@ public:
         });
     }
     // The screen goes first: its components may still save progress as they are destroyed.
-    ~MenuWorld() {
+    ~ServiceWorld() {
         world.setScreenLoader({});
         const std::vector<WorldObject*> roots = world.roots();
         for (WorldObject* root : roots) {
@@ -51,12 +51,13 @@ public:
         PrefStore::setCurrent(nullptr);
         Time::reset();
     }
-    MenuWorld(const MenuWorld&) = delete;
-    MenuWorld& operator=(const MenuWorld&) = delete;
+    ServiceWorld(const ServiceWorld&) = delete;
+    ServiceWorld& operator=(const ServiceWorld&) = delete;
 
     void load(int screen) { world.loadScreenNow(screen); }
     void frames(int n, InputFrame input = {}) {
         for (int i = 0; i < n; ++i) {
+            Services::update(kDt);
             world.frame(kDt, input);
         }
     }

@@ -1,0 +1,53 @@
+// From nothing to the menu's first frame on the screen: SDL and the window, the component registry,
+// every template read, the menu loaded, one frame run, drawn and presented. The video driver is the
+// environment's (dummy unless told otherwise; DISPLAY=:N SDL_VIDEODRIVER=x11 for a plain X server).
+// Progress and the services' data live in memory here, where the app opens two SQLite files.
+#include "bench/LevelSession.h"
+#include "platform/data/Runtime.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/services/HeadlessHost.h"
+#include "platform/services/ServiceSet.h"
+#include "platform/services/Services.h"
+#include "platform/world/Time.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace updraft::bench {
+namespace {
+
+constexpr int kMenu = 1;
+
+void BM_ColdStart(benchmark::State& state) {
+    for (auto _ : state) {
+        MemoryPrefStore prefs;
+        const auto t0 = std::chrono::steady_clock::now();
+        registerEverything();
+        Time::reset();
+        PrefStore::setCurrent(&prefs);
+        auto app = std::make_unique<SdlApp>();
+        if (!app->open()) {
+            state.SkipWithError("no window");
+            return;
+        }
+        Services::install(ServiceSet::local(":memory:", std::make_unique<HeadlessHost>()));
+        auto runtime = std::make_unique<Runtime>();
+        if (!runtime->start(kMenu) || !app->frame(*runtime, 1.0f / 60.0f)) {
+            state.SkipWithError("the menu did not start");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        runtime.reset();
+        Services::reset();
+        app.reset();
+        PrefStore::setCurrent(nullptr);
+    }
+}
+BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace updraft::bench
