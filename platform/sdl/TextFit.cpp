@@ -105,14 +105,14 @@ std::string TextFit::problem(const Text& text, const UIRect& rect) {
     const Rect box = rect.screenRect();
     const float wide = box.w / std::fabs(scale.x);
     const float inner = wide - 2.0f * kSidePadding;
-    const float tall = box.h / std::fabs(scale.y) - 2.0f * kEndPadding;
+    const float tall = box.h / std::fabs(scale.y);
     Size needed;
     if (!measure(text, wide, needed) || (needed.w <= inner && needed.h <= tall)) {
         return {};
     }
     return text.object().path() + ": the text \"" + text.text + "\" at size " + whole(text.size) + " needs " +
            whole(needed.w) + " x " + whole(needed.h) + " px; its box leaves " + whole(inner) + " x " +
-           whole(tall) + " inside the padding";
+           whole(tall) + " inside the padding at the sides";
 }
 
 std::vector<std::string> TextFit::problems(World& world) {

@@ -17,9 +17,10 @@ class World;
 // which do not fit their box with a margin to spare on every side.
 class TextFit {
 public:
-    // Reference pixels kept clear between a text and the sides of its box, and above and below it.
+    // Reference pixels kept clear between a text and the sides of its box. Above and below, the font's
+    // own line spacing (about an eighth of its size beyond the letters) is the padding, so the lines
+    // must not be taller than the box.
     static constexpr float kSidePadding = 24.0f;
-    static constexpr float kEndPadding = 6.0f;
 
     TextFit();
     TextFit(const TextFit&) = delete;
