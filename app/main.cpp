@@ -28,7 +28,7 @@
 namespace {
 
 struct Options {
-    int screen = 1;
+    int screen = 0;
     std::string prefs;
     std::optional<uint64_t> seed;
     bool developer = false;

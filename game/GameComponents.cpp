@@ -6,7 +6,9 @@
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
 #include "game/menus/AchievementComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/menus/WidgetComponents.h"
+#include "game/player/LookComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PowerUpComponents.h"
 #include "game/presentation/PresentationComponents.h"
@@ -27,9 +29,11 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerMenusComponents(registry);
     registerBossComponents(registry);
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);
+    registerLookComponents(registry);
 }
 
 } // namespace updraft

@@ -7,11 +7,13 @@
 #include "game/hazards/Pool.h"
 #include "game/player/BalloonController.h"
 #include "game/player/BalloonWreck.h"
+#include "game/player/Face.h"
 #include "game/player/ShieldTimer.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunSummary.h"
 #include "game/services/AdsInGameMenu.h"
+#include "game/tutorial/HowToPlay.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
 #include "platform/media/ParticleEffect.h"
@@ -44,6 +46,17 @@ void resumeAttacks() {
         ItemSpawner::instance->BossAfterBalloonRecover();
     } else if (ObstacleSpawner::instance != nullptr) {
         ObstacleSpawner::instance->StartAllAtacks();
+    }
+}
+
+// The balloon style's decoration that takes one hit.
+bool premium() {
+    return Face::instance != nullptr && Face::instance->premium;
+}
+
+void confidentFace() {
+    if (Face::instance != nullptr) {
+        Face::instance->SetFace(1);
     }
 }
 
@@ -86,15 +99,13 @@ void BalloonCollisions::InvincibleStep() {
     }
 }
 
-// A premium style's one-hit protection belongs to the face component; without it every unshielded hit
-// destroys the balloon.
 void BalloonCollisions::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Enemy") || other.compareTag("BalloonBomb")) {
-        shield ? EnemyContact() : Explode();
+        shield ? EnemyContact() : premium() ? PremiumContact() : Explode();
     } else if (other.compareTag("Boss")) {
-        shield ? BossContact() : Explode();
+        shield ? BossContact() : premium() ? PremiumBossContact() : Explode();
     } else if (other.compareTag("Cliff")) {
-        shield ? CliffContact(other) : Explode();
+        shield || premium() ? CliffContact(other) : Explode();
     } else if (other.compareTag("Thorns") && Thorns::instance != nullptr) {
         Thorns::instance->ThornsOn();
     }
@@ -103,8 +114,12 @@ void BalloonCollisions::onBeginTouch(WorldObject& other) {
 void BalloonCollisions::EnemyContact() {
     if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
         GameManager::instance->howToPlay = false;
+        if (HowToPlay::instance != nullptr) {
+            HowToPlay::instance->endOfTutorial = true;
+        }
     }
     ShieldActivating(false);
+    confidentFace();
 }
 
 void BalloonCollisions::BossContact() {
@@ -112,10 +127,25 @@ void BalloonCollisions::BossContact() {
     EnemyContact();
 }
 
+void BalloonCollisions::PremiumContact() {
+    Face::instance->TurnOffPremium();
+}
+
+void BalloonCollisions::PremiumBossContact() {
+    Invincible();
+    PremiumContact();
+}
+
+// The shield or the premium decoration takes the cliff's hit, and that cliff leaves play at once.
 void BalloonCollisions::CliffContact(WorldObject& cliff) {
-    ShieldActivating(false);
+    if (shield) {
+        ShieldActivating(false);
+    } else {
+        PremiumContact();
+    }
     cliff.setActive(false);
     ExplosionEffect();
+    confidentFace();
 }
 
 void BalloonCollisions::Explode() {

@@ -40,6 +40,8 @@ std::vector<ClipSpec> makeClips() {
         effect("sfx/explosion4", kExplosionSeconds[3], renderExplosion4),
         effect("sfx/explosion5", kExplosionSeconds[4], renderExplosion5),
         effect("sfx/explosion6", kExplosionSeconds[5], renderExplosion6),
+        effect("sfx/buy", kBuySeconds, renderBuy),
+        effect("sfx/reveal", kRevealSeconds, renderReveal),
         engine("engine/main", kEngineMainSeconds, renderEngineMain),
         engine("engine/side", kEngineSideSeconds, renderEngineSide),
         engine("engine/double", kEngineDoubleSeconds, renderEngineDouble),

@@ -261,7 +261,8 @@ void DescriptionReader::applyOverrides(const nlohmann::json& j, const std::strin
 }
 
 // "Class.field" on the copy's root or "Child/Path:Class.field" on a child: the value replaces the one in
-// the template's description, so the field is loaded once, with the new value.
+// the template's description, so the field is loaded once, with the new value. "Class.enabled" switches
+// the component as the "enabled" key of a component does.
 void DescriptionReader::applyOverride(const std::string& key, const nlohmann::json& value,
                                       const std::string& at, const std::string& templateName,
                                       ObjectDesc& copy) {
@@ -289,6 +290,10 @@ void DescriptionReader::applyOverride(const std::string& key, const nlohmann::js
     if (component == nullptr) {
         std::string where = childPath.empty() ? "the root" : "'" + childPath + "'";
         error(at, where + " of template '" + templateName + "' has no " + className);
+        return;
+    }
+    if (fieldName == "enabled") {
+        readBool(value, at, component->enabled);
         return;
     }
     const FieldInfo* field = cls->field(fieldName);

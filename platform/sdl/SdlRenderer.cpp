@@ -7,6 +7,7 @@
 #include "platform/media/ReferenceScreen.h"
 #include "platform/media/Sprite.h"
 #include "platform/media/Text.h"
+#include "platform/sdl/TextFit.h"
 #include "platform/services/Overlay.h"
 #include "platform/services/Services.h"
 #include "platform/world/World.h"
@@ -124,7 +125,10 @@ void SdlRenderer::collect(const WorldObject& object) {
         if (const auto* s = dynamic_cast<const Sprite*>(c.get())) {
             worldItems_.push_back({s->sortingOrder, s, nullptr});
         } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
-            worldItems_.push_back({p->sortingOrder, nullptr, p});
+            // An effect on a widget is drawn with the widgets, in reference pixels.
+            if (object.getComponent<UIRect>() == nullptr) {
+                worldItems_.push_back({p->sortingOrder, nullptr, p});
+            }
         }
     }
     if (object.getComponent<UIRect>() != nullptr) {
@@ -213,11 +217,28 @@ SDL_Texture* SdlRenderer::dot() {
 }
 
 void SdlRenderer::drawParticles(const ParticleEffect& effect) {
+    drawParticlesAt(effect, pixelsPerUnit(), [this](Vec3 p) {
+        return box_.toTarget(Camera::worldToScreen(p, viewCentre_, viewHalfHeight_));
+    });
+}
+
+// The particles of an effect on a widget move in reference pixels (y up) about the widget's centre.
+void SdlRenderer::drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect) {
+    const Rect r = rect.screenRect();
+    const Vec3 origin = effect.object().position();
+    const float cx = r.x + r.w * 0.5f;
+    const float cy = r.y + r.h * 0.5f;
+    drawParticlesAt(effect, box_.scale(), [this, origin, cx, cy](Vec3 p) {
+        return box_.toTarget({cx + (p.x - origin.x), cy - (p.y - origin.y), 0.0f});
+    });
+}
+
+void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu,
+                                  const std::function<Vec3(Vec3)>& toTarget) {
     const auto& particles = effect.drawParticles();
     if (particles.empty()) {
         return;
     }
-    const float ppu = pixelsPerUnit();
     float aspect = 1.0f;
     SDL_Texture* t = nullptr;
     if (effect.sprite) {
@@ -237,7 +258,7 @@ void SdlRenderer::drawParticles(const ParticleEffect& effect) {
         return;
     }
     for (const ParticleEffect::Particle& p : particles) {
-        const Vec3 c = box_.toTarget(Camera::worldToScreen(p.position, viewCentre_, viewHalfHeight_));
+        const Vec3 c = toTarget(p.position);
         const float w = p.size * ppu;
         const float h = w * aspect;
         setColor(t, p.color);
@@ -274,6 +295,8 @@ void SdlRenderer::drawUI() {
                 drawImage(*image, *rect);
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 drawText(*text, *rect);
+            } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
+                drawWidgetParticles(*effect, *rect);
             }
         }
     }
@@ -349,7 +372,9 @@ void SdlRenderer::drawLabel(const std::string& fontPath, float size, const std::
     // Rendered at the widget's unscaled size, so a text whose scale animates is not rendered anew each
     // frame; the scale stretches the texture.
     const int pixels = static_cast<int>(std::lround(size * box_.scale()));
-    const int wrap = static_cast<int>(std::floor(box.w / sx));
+    // Lines wrap short of the box's sides, so a text of several lines keeps its padding there too.
+    const float padding = 2.0f * TextFit::kSidePadding * box_.scale();
+    const int wrap = std::max(1, static_cast<int>(std::floor((box.w - padding) / sx)));
     const SDL_Color c = sdlColor(color);
     const FontCache::Rendered* r = fonts_.render(fontPath, pixels, text, c.r, c.g, c.b, wrap, align);
     if (r == nullptr) {

@@ -101,13 +101,12 @@ std::string TextFit::problem(const Text& text, const UIRect& rect) {
     if (wordsOf(text.text).empty() || std::fabs(scale.x) < 1e-3f || std::fabs(scale.y) < 1e-3f) {
         return {};
     }
-    // The renderer wraps at the box's full width; the padding is what must be left over.
+    // The renderer wraps inside the padding; only a word too long for a line can reach into it.
     const Rect box = rect.screenRect();
-    const float wide = box.w / std::fabs(scale.x);
-    const float inner = wide - 2.0f * kSidePadding;
+    const float inner = box.w / std::fabs(scale.x) - 2.0f * kSidePadding;
     const float tall = box.h / std::fabs(scale.y);
     Size needed;
-    if (!measure(text, wide, needed) || (needed.w <= inner && needed.h <= tall)) {
+    if (!measure(text, inner, needed) || (needed.w <= inner && needed.h <= tall)) {
         return {};
     }
     return text.object().path() + ": the text \"" + text.text + "\" at size " + whole(text.size) + " needs " +

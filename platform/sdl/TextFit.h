@@ -13,8 +13,8 @@ class Text;
 class UIRect;
 class World;
 
-// Measures texts as the renderer draws them (in their font, wrapped at their box's width) and tells
-// which do not fit their box with a margin to spare on every side.
+// Measures texts as the renderer draws them (in their font, wrapped inside their box's side padding) and
+// tells which do not fit their box: a word wider than a line, or more lines than the box is tall.
 class TextFit {
 public:
     // Reference pixels kept clear between a text and the sides of its box. Above and below, the font's

@@ -59,7 +59,8 @@ TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     loadTemplates();
     loadScreen(R"({"objects": [
       {"template": "Bird", "name": "B1", "position": [3, 4], "overrides": {
-        "TestGadget.count": 9, "TestGadget.target": "Wing/Tip", "Wing:TestGadget.label": "left"}},
+        "TestGadget.count": 9, "TestGadget.target": "Wing/Tip", "Wing:TestGadget.label": "left",
+        "Wing:TestGadget.enabled": false}},
       {"template": "Bird", "name": "B2"},
       {"template": "Flock", "name": "F"}]})");
 
@@ -72,6 +73,8 @@ TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     EXPECT_EQ(gadget(b1)->partner, gadget(world.find("/B1/Wing")));
     EXPECT_EQ(gadget(b1)->targets, (std::vector<WorldObject*>{b1, world.find("/B1/Wing/Tip")}));
     EXPECT_EQ(gadget(world.find("/B1/Wing"))->label, "left");
+    EXPECT_FALSE(gadget(world.find("/B1/Wing"))->enabled());
+    EXPECT_TRUE(gadget(world.find("/B2/Wing"))->enabled());
 
     EXPECT_EQ(gadget(b2)->count, 1);
     EXPECT_EQ(gadget(b2)->target, world.find("/B2/Wing"));

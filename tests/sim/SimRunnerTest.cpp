@@ -7,6 +7,7 @@
 #include "platform/media/Text.h"
 #include "platform/media/UIRect.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/Host.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/RatePrompt.h"
 #include "platform/services/Services.h"
@@ -43,13 +44,16 @@ protected:
     }
     int run(const std::string& script) { return runner->run(script); }
 
-    // /Boss at (2, 3) with the boss; its child /Boss/Arm one unit to the right with a probe.
+    // /Boss at (2, 3), scaled by 2 across, with the boss; its child /Boss/Arm one world unit to the right,
+    // scaled by 3 upward, with a probe.
     SimBoss* buildBoss() {
         World& w = runner->world();
         WorldObject* boss = w.createObject("Boss");
         boss->setLocalPosition({2.0f, 3.0f, 0.0f});
+        boss->setLocalScale({2.0f, 1.0f, 1.0f});
         WorldObject* arm = w.createObject("Arm", boss);
-        arm->setLocalPosition({1.0f, 0.0f, 0.0f});
+        arm->setLocalPosition({0.5f, 0.0f, 0.0f});
+        arm->setLocalScale({1.0f, 3.0f, 1.0f});
         probe = arm->addComponent<SimProbe>();
         probe->count = 7;
         SimBoss* b = boss->addComponent<SimBoss>();
@@ -83,6 +87,8 @@ TEST_F(SimRun, PrintsFieldsObjectsAndWorldStateAsWritten) {
                          "print /Nowhere:SimProbe.count\n"
                          "print position SimBoss.target\n"
                          "print position /Nowhere\n"
+                         "print scale SimBoss.target\n"
+                         "print scale /Nowhere\n"
                          "print active SimBoss.links[0]\n"
                          "print screen\n"
                          "print timescale\n"
@@ -105,6 +111,8 @@ TEST_F(SimRun, PrintsFieldsObjectsAndWorldStateAsWritten) {
                          "/Nowhere:SimProbe.count = none\n"
                          "position SimBoss.target = (3, 3, 0)\n"
                          "position /Nowhere = none\n"
+                         "scale SimBoss.target = (2, 3, 1)\n"
+                         "scale /Nowhere = none\n"
                          "active SimBoss.links[0] = true\n"
                          "screen = -1\n"
                          "timescale = 1\n"
@@ -134,6 +142,32 @@ TEST_F(SimRun, PrefsKeepTheirTypeAndAbsentOnesAreMissing) {
               "pref Lives = -2147483648\npref Speed = 2.5\npref Whole = 3\npref Nothing = missing\n"
               "pref Lives = missing\n");
     EXPECT_FALSE(runner->prefs().hasKey("Lives"));
+}
+
+TEST_F(SimRun, KeysWithBlanksAreWrittenInDoubleQuotes) {
+    const char* script = "pref-int \"StyleOwn 3 \" 1\n"
+                         "pref-float \"Two words\" 0.5\n"
+                         "print pref \"StyleOwn 3 \"\n"
+                         "expect pref \"Two words\" == 0.5\n"
+                         "expect pref \"StyleOwn 4 \" == missing\n";
+    ASSERT_EQ(run(script), SimRunner::kPassed) << err.str() << out.str();
+    EXPECT_EQ(out.str(), "pref \"StyleOwn 3 \" = 1\n");
+    EXPECT_EQ(runner->prefs().getInt("StyleOwn 3 "), 1);
+}
+
+TEST_F(SimRun, HostTellsWhatTheGameAskedOfTheDevice) {
+    ASSERT_EQ(run("print host background\nprint host quit\nprint host url\n"), SimRunner::kPassed)
+        << err.str();
+    Host& host = Services::host();
+    host.openUrl("https://example.com/a");
+    host.openUrl("https://example.com/b");
+    host.openUrl("file:///etc/passwd");
+    host.moveToBackground();
+    host.quit();
+    ASSERT_EQ(run("print host background\nprint host quit\nprint host url\n"), SimRunner::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(), "host background = 0\nhost quit = false\nhost url = none\n"
+                         "host background = 1\nhost quit = true\nhost url = https://example.com/b\n");
 }
 
 struct Outcome {
