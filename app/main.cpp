@@ -16,7 +16,6 @@
 #include "platform/services/ServiceSet.h"
 #include "platform/services/Services.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,41 +44,38 @@ bool parseScreen(const char* text, int& screen) {
 }
 
 bool parseSeed(const char* text, std::optional<uint64_t>& seed) {
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (end == text || *end != '\0' || errno == ERANGE || text[0] == '-') {
+    uint64_t value = 0;
+    if (!updraft::Random::parseSeed(text, value)) {
         return false;
     }
     seed = value;
     return true;
 }
 
-bool parseOptions(int argc, char** argv, Options& options) {
+// Empty when every argument fits, else what is wrong and with which argument.
+std::string parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--developer") {
             options.developer = true;
             continue;
         }
-        if (i + 1 >= argc) {
-            return false;
+        const bool known = arg == "--screen" || arg == "--prefs" || arg == "--seed";
+        if (!known) {
+            return "unknown argument '" + arg + "'";
         }
-        if (arg == "--screen") {
-            if (!parseScreen(argv[++i], options.screen)) {
-                return false;
-            }
-        } else if (arg == "--prefs") {
-            options.prefs = argv[++i];
-        } else if (arg == "--seed") {
-            if (!parseSeed(argv[++i], options.seed)) {
-                return false;
-            }
-        } else {
-            return false;
+        if (i + 1 >= argc) {
+            return arg + " needs a value";
+        }
+        const char* value = argv[++i];
+        if (arg == "--prefs") {
+            options.prefs = value;
+        } else if (arg == "--screen" ? !parseScreen(value, options.screen)
+                                     : !parseSeed(value, options.seed)) {
+            return "bad value '" + std::string(value) + "' for " + arg;
         }
     }
-    return true;
+    return {};
 }
 
 // The outside services keep their data next to the saved progress.
@@ -107,8 +103,10 @@ int play(updraft::SdlApp& app, int screen) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE] [--seed N] [--developer]\n");
+    if (const std::string error = parseOptions(argc, argv, options); !error.empty()) {
+        std::fprintf(stderr,
+                     "updraft: %s\nusage: updraft [--screen N] [--prefs FILE] [--seed N] [--developer]\n",
+                     error.c_str());
         return 2;
     }
     updraft::registerPlatformComponents(updraft::Registry::global());

@@ -1,7 +1,7 @@
 #include "game/boss/AlienBase.h"
 
+#include "game/boss/HeldHazard.h"
 #include "game/boss/Missile.h"
-#include "game/hazards/Pool.h"
 #include "platform/world/WorldObject.h"
 
 namespace updraft {
@@ -22,24 +22,15 @@ void AlienBase::checkLoaded(std::vector<std::string>& problems) const {
 void AlienBase::onActivated() {
     released = false;
     missile = nullptr;
-    if (Pool::instance == nullptr || silo == nullptr) {
+    if (silo == nullptr) {
         return;
     }
-    missile = Pool::instance->SpawnPooledObjectReturn(kMissileKind, silo->position());
-    if (missile == nullptr) {
-        return;
+    if (Missile* m = takeHeld<Missile>(object(), kMissileKind, silo->position())) {
+        missile = &m->object();
+        missile->setRotation(0.0f);
+        m->rocketNum = baseNum;
+        missile->setLocalScale(Vec3{kLoadedScale, kLoadedScale, kLoadedScale});
     }
-    Missile* m = missile->getComponent<Missile>();
-    if (m == nullptr) {
-        // Level data put something else at the missile's kind: give it back and stay idle.
-        Pool::instance->ReturnPooledObjectToQueue(kMissileKind, missile, false);
-        missile = nullptr;
-        return;
-    }
-    missile->setRotation(0.0f);
-    m->rocketNum = baseNum;
-    missile->setParent(&object());
-    missile->setLocalScale(Vec3{kLoadedScale, kLoadedScale, kLoadedScale});
 }
 
 void AlienBase::onBeginTouch(WorldObject& other) {
@@ -51,17 +42,14 @@ void AlienBase::onBeginTouch(WorldObject& other) {
     missile = nullptr;
 }
 
+// Missiles still in the silo go back to the pool unseen; one that was fired and is still aiming flies
+// on by itself instead of being taken off the screen with the base. A base going with its screen lets
+// its children go with it.
 void AlienBase::onDeactivated() {
     missile = nullptr;
-    if (object().destroyed() || Pool::instance == nullptr) {
+    if (object().destroyed()) {
         return;
     }
-    LetGoOfMissiles();
-}
-
-// Missiles still in the silo go back to the pool unseen; one that was fired and is still aiming flies
-// on by itself instead of being taken off the screen with the base.
-void AlienBase::LetGoOfMissiles() {
     std::vector<Missile*> held;
     for (WorldObject* child : object().children()) {
         if (auto* m = child->getComponent<Missile>()) {
@@ -69,9 +57,10 @@ void AlienBase::LetGoOfMissiles() {
         }
     }
     for (Missile* m : held) {
-        m->object().setParent(nullptr);
-        if (!m->aim && !m->shoot) {
-            Pool::instance->ReturnPooledObjectToQueue(kMissileKind, &m->object(), false);
+        if (m->aim || m->shoot) {
+            m->object().setParent(nullptr);
+        } else {
+            giveBackHeld(object(), &m->object(), kMissileKind);
         }
     }
 }

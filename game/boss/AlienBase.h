@@ -25,9 +25,6 @@ public:
     void onActivated() override;
     void onBeginTouch(WorldObject& other) override;
     void onDeactivated() override;
-
-private:
-    void LetGoOfMissiles();
 };
 
 } // namespace updraft

@@ -1,7 +1,7 @@
 #include "game/boss/RocketLauncher.h"
 
+#include "game/boss/HeldHazard.h"
 #include "game/boss/Rocket.h"
-#include "game/hazards/Pool.h"
 #include "platform/world/WorldObject.h"
 
 #include <cmath>
@@ -24,22 +24,13 @@ void RocketLauncher::checkLoaded(std::vector<std::string>& problems) const {
 void RocketLauncher::onActivated() {
     launched = false;
     rocket = nullptr;
-    if (Pool::instance == nullptr || launcher == nullptr) {
+    if (launcher == nullptr) {
         return;
     }
-    rocket = Pool::instance->SpawnPooledObjectReturn(kRocketKind, launcher->position());
-    if (rocket == nullptr) {
-        return;
+    if (Rocket* r = takeHeld<Rocket>(object(), kRocketKind, launcher->position())) {
+        rocket = &r->object();
+        r->rocketID = thisLauncherNum;
     }
-    Rocket* r = rocket->getComponent<Rocket>();
-    if (r == nullptr) {
-        // Level data put something else at the rocket's kind: give it back and stay idle.
-        Pool::instance->ReturnPooledObjectToQueue(kRocketKind, rocket, false);
-        rocket = nullptr;
-        return;
-    }
-    rocket->setParent(&object());
-    r->rocketID = thisLauncherNum;
 }
 
 void RocketLauncher::onFrame() {
@@ -48,19 +39,14 @@ void RocketLauncher::onFrame() {
     }
 }
 
-// Only a rocket that still hangs here is given back: one that ended on the balloon has gone back to the
-// pool already and may hang under another launcher by now.
+// A rocket that ended on the balloon has gone back to the pool already and may hang under another
+// launcher by now; one that was fired finishes on its own.
 void RocketLauncher::onDeactivated() {
     WorldObject* held = rocket;
     rocket = nullptr;
-    if (launched || held == nullptr || held->parent() != &object()) {
-        return;
+    if (!launched) {
+        giveBackHeld(object(), held, kRocketKind);
     }
-    if (object().destroyed() || Pool::instance == nullptr) {
-        return;
-    }
-    held->setParent(nullptr);
-    Pool::instance->ReturnPooledObjectToQueue(kRocketKind, held, false);
 }
 
 } // namespace updraft

@@ -45,25 +45,32 @@ void Pool::Initialization() {
 }
 
 void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr) {
         return;
     }
     const Template& tmpl = *templates[static_cast<size_t>(tagNumber)];
     for (int n = 0; n < count; ++n) {
         WorldObject* copy = world().instantiate(tmpl, stackPosition, 0.0f);
+        if (copy == nullptr) {
+            reportUnbuilt(tagNumber, tmpl);
+            return;
+        }
         copy->setActive(false);
         queue->push_back(copy);
     }
 }
 
 WorldObject* Pool::GetPooledObject(int tagNumber) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr) {
         return nullptr;
     }
     if (queue->empty()) {
         AddPooledObjetcToQueue(tagNumber, 1);
+    }
+    if (queue->empty()) {
+        return nullptr;
     }
     WorldObject* front = queue->front();
     queue->pop_front();
@@ -90,7 +97,7 @@ void Pool::SpawnPooledObject(int tagNumber, Vec3 position) {
 }
 
 void Pool::ReturnPooledObjectToQueue(int tagNumber, WorldObject* pooledObject, bool explosion) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr || pooledObject == nullptr) {
         return;
     }
@@ -122,7 +129,7 @@ std::vector<int> Pool::parkedCounts() const {
     return counts;
 }
 
-std::deque<WorldObject*>* Pool::queueOf(int tagNumber) {
+RingQueue<WorldObject*>* Pool::queueOf(int tagNumber) {
     auto it = poolDictionary.find(tagNumber);
     if (it != poolDictionary.end()) {
         return &it->second;
@@ -139,6 +146,13 @@ void Pool::reportMissing(int tagNumber) {
                         templates[static_cast<size_t>(tagNumber)] != nullptr;
     std::cerr << "Pool on screen " << world().screen() << ": kind " << tagNumber
               << (listed ? " was asked for before the pool's first frame\n" : " has no template\n");
+}
+
+void Pool::reportUnbuilt(int tagNumber, const Template& tmpl) {
+    if (reported_.insert(tagNumber).second) {
+        std::cerr << "Pool on screen " << world().screen() << ": kind " << tagNumber << " (template '"
+                  << tmpl.name() << "') made no object\n";
+    }
 }
 
 } // namespace updraft

@@ -1,5 +1,8 @@
 #include "platform/core/Random.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace updraft {
 
 uint32_t Random::s_[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
@@ -16,6 +19,17 @@ uint32_t rotl(uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
 } // namespace
+
+bool Random::parseSeed(std::string_view text, uint64_t& seed) {
+    const char* end = text.data() + text.size();
+    uint64_t value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return false;
+    }
+    seed = value;
+    return true;
+}
 
 void Random::seed(uint64_t seed) {
     uint64_t x = seed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace updraft {
 
@@ -9,6 +10,8 @@ namespace updraft {
 class Random {
 public:
     static void seed(uint64_t seed);
+    // A seed as typed by a person: decimal digits only, any unsigned 64-bit value.
+    static bool parseSeed(std::string_view text, uint64_t& seed);
     // Integers from a to b - 1 (a when b <= a).
     static int range(int a, int b);
     // Reals from a to b, both ends included.

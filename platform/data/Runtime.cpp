@@ -4,6 +4,7 @@
 #include "platform/media/AudioComponents.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/services/Services.h"
 
 #include <cstdio>
@@ -49,6 +50,7 @@ bool Runtime::start(int screen) {
 
 void Runtime::frame(float unscaledDelta, const InputFrame& input) {
     Services::update(unscaledDelta);
+    PrefStore::current().retrySaving();
     world_.frame(unscaledDelta, input);
 }
 

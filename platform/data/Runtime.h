@@ -27,7 +27,8 @@ public:
     // Reads every template, then loads the screen at once. Errors are printed to stderr with their file
     // and place; the screen does not start when there is any.
     bool start(int screen);
-    // One frame: the outside services deliver their outcomes, then the world runs its frame.
+    // One frame: the outside services deliver their outcomes, saved progress a lock held back is retried,
+    // then the world runs its frame.
     void frame(float unscaledDelta, const InputFrame& input);
     // The errors of the last screen load.
     const std::vector<LoadError>& errors() const { return errors_; }

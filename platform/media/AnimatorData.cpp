@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kPropertyNames[] = {"position", "scale", "rotation", "color", "alpha", "active"};
 
 bool onlyKeys(const json& j, std::initializer_list<const char*> allowed, FieldContext& ctx) {
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(), [&key](const char* a) { return key == a; });
         if (!known) {
             std::string list;

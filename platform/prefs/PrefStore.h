@@ -19,6 +19,8 @@ public:
     virtual void setFloat(const std::string& key, float value) = 0;
     virtual bool hasKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
+    // Called once a frame: a store whose file was locked tries to write what it kept back.
+    virtual void retrySaving() {}
 
     // The store the game code uses. Until one is set it is an in-memory store that lives for the
     // whole process, so code that runs before the app has opened its file still works.

@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -25,8 +27,11 @@ constexpr const char* tableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NU
                                  "ivalue INTEGER, fvalue REAL)";
 constexpr int intType = 0;
 constexpr int floatType = 1;
-// A second running copy of the game may be committing; a commit takes far less than this.
-constexpr int busyTimeoutMs = 2000;
+// At start a second copy of the game may be committing, which takes far less than this; during play a
+// write never waits longer than a few ms for a lock and is tried again later instead.
+constexpr int openBusyTimeoutMs = 200;
+constexpr int writeBusyTimeoutMs = 2;
+constexpr std::chrono::milliseconds retryInterval{250};
 constexpr std::size_t maxReasonLength = 300;
 
 void report(const std::string& message) {
@@ -37,6 +42,27 @@ void report(const std::string& message) {
 // path stays a plain file name.
 std::string plainFileName(const std::string& path) {
     return fs::path(path).is_absolute() ? path : "./" + path;
+}
+
+// An absolute path as the path part of a "file:" URI.
+std::string uriPath(const std::string& path) {
+    const std::string absolute = fs::absolute(path).string();
+    std::string uri;
+    for (const char c : absolute) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._~-", c) != nullptr) {
+            uri += c;
+        } else {
+            constexpr const char* hex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', hex[byte >> 4], hex[byte & 0xf]};
+        }
+    }
+    return uri;
+}
+
+bool isBusyCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool isDamageCode(int code) {
@@ -92,9 +118,16 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) 
     }
     if (result.outcome != Outcome::ready) {
         store->disconnect();
-        store->cache_.deleteAll();
-        report("cannot use '" + path + "' (" + result.reason +
-               "); progress is kept in memory until the game quits");
+        if (!store->openWithoutWriting(result)) {
+            store->mode_ = Mode::memory;
+            store->cache_.deleteAll();
+            report("cannot use '" + path + "' (" + result.reason +
+                   "); progress is kept in memory until the game quits");
+        }
+    }
+    store->busyTimeoutMs_ = writeBusyTimeoutMs;
+    if (store->db_ != nullptr) {
+        sqlite3_busy_timeout(store->db_, writeBusyTimeoutMs);
     }
     return store;
 }
@@ -108,7 +141,8 @@ std::string SqlitePrefStore::defaultPath() {
     return (fallbackFolder() / "progress.db").string();
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {}
+SqlitePrefStore::SqlitePrefStore(std::string path)
+    : path_(std::move(path)), busyTimeoutMs_(openBusyTimeoutMs) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
     saveBeforeClosing();
@@ -139,27 +173,119 @@ bool SqlitePrefStore::hasKey(const std::string& key) {
 
 void SqlitePrefStore::deleteAll() {
     cache_.deleteAll();
-    if (db_ == nullptr) {
+    if (mode_ == Mode::memory || mode_ == Mode::readOnly) {
         return;
     }
     unsaved_.clear();
     clearUnsaved_ = true;
-    saveUnsaved();
+    if (mode_ == Mode::writing && std::chrono::steady_clock::now() >= nextTry_) {
+        saveUnsaved();
+    }
+}
+
+void SqlitePrefStore::retrySaving() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextTry_ || now < nextRetry_ || (!clearUnsaved_ && unsaved_.empty())) {
+        return;
+    }
+    nextRetry_ = now + retryInterval;
+    if (mode_ == Mode::waiting) {
+        reconnect();
+    } else if (mode_ == Mode::writing) {
+        saveUnsaved();
+    }
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::connect() {
     cache_.deleteAll();
+    OpenResult result = connectForWriting();
+    if (result.outcome == Outcome::ready) {
+        result = loadValues();
+    }
+    if (result.outcome == Outcome::ready) {
+        finishConnecting();
+    }
+    return result;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::connectForWriting() {
     using Step = OpenResult (SqlitePrefStore::*)();
     for (Step step : {&SqlitePrefStore::openConnection, &SqlitePrefStore::checkIntegrity,
                       &SqlitePrefStore::checkSchema, &SqlitePrefStore::configureJournal,
-                      &SqlitePrefStore::prepareStatements, &SqlitePrefStore::loadValues}) {
+                      &SqlitePrefStore::prepareStatements, &SqlitePrefStore::checkWritable}) {
         OpenResult result = (this->*step)();
         if (result.outcome != Outcome::ready) {
             return result;
         }
     }
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {Outcome::ready, {}};
+}
+
+void SqlitePrefStore::finishConnecting() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// A lock or a folder that cannot hold the -shm file still lets the saved values be read: first as a
+// read-only connection, then as an immutable file (which ignores locks but also the -wal).
+bool SqlitePrefStore::openWithoutWriting(const OpenResult& why) {
+    std::error_code error;
+    if (!fs::is_regular_file(path_, error)) {
+        return false;
+    }
+    OpenResult read = readThroughUri("mode=ro");
+    if (read.outcome != Outcome::ready) {
+        disconnect();
+        read = readThroughUri("immutable=1");
+    }
+    disconnect();
+    if (read.outcome != Outcome::ready) {
+        return false;
+    }
+    if (why.outcome == Outcome::busy) {
+        mode_ = Mode::waiting;
+        report("'" + path_ + "' is locked by another program (" + why.reason +
+               "); showing the saved progress and keeping changes in memory until it can be written");
+    } else {
+        mode_ = Mode::readOnly;
+        report("'" + path_ + "' cannot be written (" + why.reason +
+               "); showing the saved progress, but nothing will be saved");
+    }
+    return true;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::readThroughUri(const std::string& options) {
+    const std::string uri = "file:" + uriPath(path_) + "?" + options;
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        return failure();
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, openBusyTimeoutMs);
+    cache_.deleteAll();
+    OpenResult result = checkIntegrity();
+    return result.outcome == Outcome::ready ? loadValues() : result;
+}
+
+// The values shown stay those read at start with the changes made since on top.
+void SqlitePrefStore::reconnect() {
+    const OpenResult result = connectForWriting();
+    if (result.outcome == Outcome::ready) {
+        finishConnecting();
+        mode_ = Mode::writing;
+        report("'" + path_ + "' is no longer locked; saving the changes kept in memory");
+        saveUnsaved();
+        return;
+    }
+    disconnect();
+    if (result.outcome != Outcome::busy) {
+        stopSaving(result.reason);
+    }
+}
+
+void SqlitePrefStore::stopSaving(const std::string& reason) {
+    mode_ = Mode::readOnly;
+    unsaved_.clear();
+    clearUnsaved_ = false;
+    report("cannot save to '" + path_ + "' (" + reason + "); nothing will be saved");
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::replaceDamagedFile(const std::string& reason) {
@@ -197,7 +323,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::openConnection() {
                 std::string("it cannot be opened: ") + sqlite3_errmsg(db_)};
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     // The checks only read; without this, closing a damaged file would checkpoint and delete its -wal.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -274,6 +400,20 @@ SqlitePrefStore::OpenResult SqlitePrefStore::prepareStatements() {
     return upsert_.valid() && clear_.valid() ? OpenResult{Outcome::ready, {}} : failure();
 }
 
+// Taking the write lock once tells a file another program holds, or one that cannot be written, before
+// the first change meets it.
+SqlitePrefStore::OpenResult SqlitePrefStore::checkWritable() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        OpenResult result = failure();
+        if (result.outcome == Outcome::damaged) {
+            result.outcome = Outcome::unavailable;
+        }
+        return result;
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return {Outcome::ready, {}};
+}
+
 SqlitePrefStore::OpenResult SqlitePrefStore::loadValues() {
     SqliteStatement rows(db_, "SELECT key, type, ivalue, fvalue FROM prefs");
     if (!rows.valid()) {
@@ -314,30 +454,39 @@ SqlitePrefStore::OpenResult SqlitePrefStore::queryText(const char* sql, std::str
 
 SqlitePrefStore::OpenResult SqlitePrefStore::failure() const {
     const int code = sqlite3_extended_errcode(db_);
-    return {isDamageCode(code) ? Outcome::damaged : Outcome::unavailable, sqlite3_errmsg(db_)};
+    const Outcome outcome = isDamageCode(code) ? Outcome::damaged
+                            : isBusyCode(code) ? Outcome::busy
+                                               : Outcome::unavailable;
+    return {outcome, sqlite3_errmsg(db_)};
 }
 
 void SqlitePrefStore::save(const std::string& key, PrefValue value) {
-    if (db_ == nullptr) {
+    if (mode_ == Mode::memory || mode_ == Mode::readOnly) {
         return;
     }
     unsaved_.insert_or_assign(key, value);
-    saveUnsaved();
+    if (mode_ == Mode::writing && std::chrono::steady_clock::now() >= nextTry_) {
+        saveUnsaved();
+    }
 }
 
 void SqlitePrefStore::saveUnsaved() {
-    if (clearUnsaved_) {
-        if (!commit(clear_)) {
-            return;
-        }
-        clearUnsaved_ = false;
+    if (!clearUnsaved_ && unsaved_.empty()) {
+        return;
     }
-    while (!unsaved_.empty()) {
-        const auto next = unsaved_.begin();
-        if (!writeRow(next->first, next->second)) {
-            return;
+    const WriteResult written = writeUnsaved();
+    if (written.error.empty()) {
+        clearUnsaved_ = false;
+        unsaved_.clear();
+    } else if ((written.code & 0xff) == SQLITE_READONLY) {
+        stopSaving(written.error);
+        return;
+    } else {
+        if (isBusyCode(written.code)) {
+            nextTry_ = std::chrono::steady_clock::now() + retryInterval;
         }
-        unsaved_.erase(next);
+        reportWriteFailure(written.error);
+        return;
     }
     if (writeFailing_) {
         writeFailing_ = false;
@@ -346,14 +495,39 @@ void SqlitePrefStore::saveUnsaved() {
 }
 
 void SqlitePrefStore::saveBeforeClosing() {
-    if (db_ == nullptr || (!clearUnsaved_ && unsaved_.empty())) {
+    if (!clearUnsaved_ && unsaved_.empty()) {
         return;
     }
-    saveUnsaved();
+    if (mode_ == Mode::waiting) {
+        reconnect();
+    }
+    if (mode_ == Mode::writing) {
+        saveUnsaved();
+    }
     if (clearUnsaved_ || !unsaved_.empty()) {
         report(std::to_string(unsaved_.size() + (clearUnsaved_ ? 1 : 0)) +
                " change(s) could not be saved to '" + path_ + "' and are lost");
     }
+}
+
+// Everything kept back goes in one transaction, so a crash leaves either all of it or none.
+SqlitePrefStore::WriteResult SqlitePrefStore::writeUnsaved() {
+    if (fileMoved()) {
+        return {"the file was moved or deleted while the game ran", SQLITE_IOERR};
+    }
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return {sqlite3_errmsg(db_), sqlite3_extended_errcode(db_)};
+    }
+    bool written = !clearUnsaved_ || run(clear_);
+    for (auto next = unsaved_.begin(); written && next != unsaved_.end(); ++next) {
+        written = writeRow(next->first, next->second);
+    }
+    if (written && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return {};
+    }
+    WriteResult failed{sqlite3_errmsg(db_), sqlite3_extended_errcode(db_)};
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failed;
 }
 
 // SQLite keeps a NaN as NULL, so a NaN float reads as missing after a restart.
@@ -366,22 +540,13 @@ bool SqlitePrefStore::writeRow(const std::string& key, PrefValue value) {
         upsert_.bind(2, floatType);
         upsert_.bind(4, static_cast<double>(std::get<float>(value)));
     }
-    return commit(upsert_);
+    return run(upsert_);
 }
 
-bool SqlitePrefStore::commit(SqliteStatement& statement) {
-    std::string error;
-    if (fileMoved()) {
-        error = "the file was moved or deleted while the game ran";
-    } else if (statement.step() != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-    }
+bool SqlitePrefStore::run(SqliteStatement& statement) {
+    const bool done = statement.step() == SQLITE_DONE;
     statement.reset();
-    if (error.empty()) {
-        return true;
-    }
-    reportWriteFailure(error);
-    return false;
+    return done;
 }
 
 // A write to a file that was deleted under us would "succeed" into an inode nobody can find again.

@@ -3,6 +3,7 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/SqliteStatement.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +14,13 @@ namespace updraft {
 
 // Saved progress in one SQLite file. Every write is committed at once (WAL, synchronous=FULL), so a
 // value survives the app being killed right after it was set. Reads come from a cache loaded at open.
+// A file another process holds locked is read without writing; the changes wait in memory and are
+// written, in one transaction, once the lock goes. No write waits on a lock for more than a few ms.
 class SqlitePrefStore : public PrefStore {
 public:
-    // Never fails: a damaged file is moved aside and a fresh one started; if the path cannot be used
-    // at all, the store keeps its values in memory for the session. Both cases are reported on stderr.
+    // Never fails: a damaged file is moved aside and a fresh one started; a locked file or one in a
+    // read-only folder is read without writing; if the path cannot be used at all, the store keeps its
+    // values in memory for the session. Every case is reported on stderr.
     static std::unique_ptr<SqlitePrefStore> open(const std::string& path);
     // progress.db in the user's data folder, which is created when missing.
     static std::string defaultPath();
@@ -29,12 +33,19 @@ public:
     void setFloat(const std::string& key, float value) override;
     bool hasKey(const std::string& key) override;
     void deleteAll() override;
+    // Writes the changes a lock held back, at most once per retry interval so a long lock costs little.
+    void retrySaving() override;
 
-    // False when the file could not be used and values only live until the process ends.
-    bool persistent() const { return db_ != nullptr; }
+    // False while changes cannot reach the file (the file is locked, read-only or unusable).
+    bool persistent() const { return mode_ == Mode::writing && !writeFailing_; }
+    // True while a lock held by another process keeps changes in memory.
+    bool waitingForLock() const { return mode_ == Mode::waiting; }
 
 private:
-    enum class Outcome { ready, damaged, unavailable };
+    enum class Outcome { ready, damaged, busy, unavailable };
+    // writing: the file takes changes; waiting: it is locked, changes wait; readOnly: values shown,
+    // nothing saved; memory: no file at all.
+    enum class Mode { writing, waiting, readOnly, memory };
     struct OpenResult {
         Outcome outcome;
         std::string reason;
@@ -43,6 +54,12 @@ private:
     explicit SqlitePrefStore(std::string path);
 
     OpenResult connect();
+    OpenResult connectForWriting();
+    void finishConnecting();
+    bool openWithoutWriting(const OpenResult& why);
+    OpenResult readThroughUri(const std::string& options);
+    void reconnect();
+    void stopSaving(const std::string& reason);
     OpenResult replaceDamagedFile(const std::string& reason);
     void disconnect();
     OpenResult openConnection();
@@ -51,6 +68,7 @@ private:
     OpenResult createSchema();
     OpenResult configureJournal();
     OpenResult prepareStatements();
+    OpenResult checkWritable();
     OpenResult loadValues();
     void loadRow(const SqliteStatement& row);
     OpenResult queryText(const char* sql, std::string& value);
@@ -59,8 +77,13 @@ private:
     void save(const std::string& key, PrefValue value);
     void saveUnsaved();
     void saveBeforeClosing();
+    struct WriteResult {
+        std::string error;
+        int code;
+    };
+    WriteResult writeUnsaved();
     bool writeRow(const std::string& key, PrefValue value);
-    bool commit(SqliteStatement& statement);
+    bool run(SqliteStatement& statement);
     bool fileMoved() const;
     void reportWriteFailure(const std::string& error);
 
@@ -73,6 +96,13 @@ private:
     std::map<std::string, PrefValue> unsaved_;
     bool clearUnsaved_ = false;
     bool writeFailing_ = false;
+    Mode mode_ = Mode::writing;
+    // Long enough at start for another copy's commit to end; a few ms once frames run.
+    int busyTimeoutMs_;
+    // A lock met while writing: nothing is tried again before this time.
+    std::chrono::steady_clock::time_point nextTry_{};
+    // When retrySaving() may try next, so a failing file is not hit every frame.
+    std::chrono::steady_clock::time_point nextRetry_{};
 };
 
 } // namespace updraft

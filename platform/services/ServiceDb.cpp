@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +18,14 @@ namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
 
+// Every service opens the same file, so one that cannot be used would otherwise be reported once each.
+void reportUnusableOnce(const std::string& path, const std::string& message) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) {
+        std::cerr << message << "\n";
+    }
+}
+
 } // namespace
 
 ServiceDb::ServiceDb(std::string path, std::string_view schema) : path_(std::move(path)) {
@@ -24,16 +33,15 @@ ServiceDb::ServiceDb(std::string path, std::string_view schema) : path_(std::mov
     if (open(path_, schema, error)) {
         return;
     }
-    std::cerr << "updraft: services file '" << path_ << "' cannot be used (" << error << ")";
+    std::string message = "updraft: services file '" + path_ + "' cannot be used (" + error + ")";
     if (const std::string aside = moveAside(); !aside.empty()) {
-        std::cerr << "; moved it aside to '" << aside << "' and starting a fresh one\n";
+        std::cerr << message << "; moved it aside to '" << aside << "' and starting a fresh one\n";
         if (open(path_, schema, error)) {
             return;
         }
-        std::cerr << "updraft: a fresh services file '" << path_ << "' cannot be made either (" << error
-                  << ")";
+        message = "updraft: a fresh services file '" + path_ + "' cannot be made either (" + error + ")";
     }
-    std::cerr << "; its data are kept in memory for this run only\n";
+    reportUnusableOnce(path_, message + "; its data are kept in memory for this run only");
     persistent_ = false;
     if (!open(std::string(kInMemory), schema, error)) {
         std::cerr << "updraft: services data cannot be kept at all (" << error << ")\n";

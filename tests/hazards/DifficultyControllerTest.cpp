@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DifficultyCase{5, 2, 3.5f, 3.6f, 2.85f, 2.9f, 3.4f, 1.35f, 1.25f, 3.0f},
                     DifficultyCase{8, 2, 3.55f, 3.65f, 2.9f, 3.0f, 3.45f, 1.3f, 1.2f, 2.9f},
                     // A damaged save beyond the tables plays at the highest level.
-                    DifficultyCase{12, 1, 3.05f, 3.15f, 2.65f, 2.75f, 3.05f, 2.05f, 2.05f, 3.15f}));
+                    DifficultyCase{12, 1, 3.05f, 3.15f, 2.65f, 2.75f, 3.05f, 2.05f, 2.05f, 3.15f}),
+    [](const testing::TestParamInfo<DifficultyCase>& info) {
+        return "engine" + std::to_string(info.param.engineLvl) + "_step" + std::to_string(info.param.diffLvl);
+    });
 
 TEST(DifficultyControllerTest, FirstFrameReadsTheEngineLevelAndFillsTheSchedulerAtStepZero) {
     DifficultyWorld w(2);

@@ -259,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{79, 0, 0, 1, {2, 3, 4, 5}, 1, false},
                     DrawCase{79, 1, 0, 2, {2, 3, 4, 5}, 2, false}, DrawCase{80, 0, 2, 0, {6}, 2, false},
                     DrawCase{94, 3, 2, 0, {6}, 2, false}, DrawCase{95, 0, 0, 0, {}, 0, true},
-                    DrawCase{99, 1, 0, 0, {}, 0, true}));
+                    DrawCase{99, 1, 0, 0, {}, 0, true}),
+    [](const testing::TestParamInfo<DrawCase>& info) {
+        return "draw" + std::to_string(info.param.a) + "_" + std::to_string(info.param.b);
+    });
 
 TEST_F(ObstacleSpawnerTest, AStaticObstacleDrawInALevelWithoutACliffRunDrawsAgain) {
     spawner()->stObstacles = nullptr;

@@ -267,5 +267,33 @@ TEST(PoolMissingKindTest, RequestsBeforeTheFirstFrameHandOutNothing) {
     EXPECT_NE(report.find("before"), std::string::npos) << report;
 }
 
+// A template whose description could not be built: it makes no object.
+class NoObjectTemplate : public Template {
+public:
+    const std::string& name() const override { return name_; }
+    WorldObject* build(World&, WorldObject*) const override { return nullptr; }
+
+private:
+    std::string name_ = "Broken";
+};
+
+TEST(PoolMissingKindTest, AKindWhoseTemplateMakesNoObjectHandsOutNothingAndIsReportedOnce) {
+    PoolWorld w(1);
+    NoObjectTemplate broken;
+    Pool* pool = w.world.createObject("Pool")->addComponent<Pool>();
+    pool->templates = {w.templates[0].get(), &broken};
+    testing::internal::CaptureStderr();
+    w.frame();
+    EXPECT_EQ(pool->GetPooledObject(1), nullptr);
+    EXPECT_EQ(pool->SpawnPooledObjectReturn(1, Vec3{}), nullptr);
+    pool->AddPooledObjetcToQueue(1, 3);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(pool->poolDictionary.at(1).empty());
+    EXPECT_EQ(pool->poolDictionary.at(0).size(), 6u);
+    const size_t at = report.find("template 'Broken'");
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_EQ(report.find("template 'Broken'", at + 1), std::string::npos) << report;
+}
+
 } // namespace
 } // namespace updraft::test

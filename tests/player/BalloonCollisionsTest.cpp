@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"Thorns", false, false}, ContactCase{"Untagged", false, false},
                       ContactCase{"Enemy", true, false}, ContactCase{"BalloonBomb", true, false},
                       ContactCase{"Boss", true, false}, ContactCase{"Cliff", true, false},
-                      ContactCase{"Thorns", true, false}, ContactCase{"Untagged", true, false}));
+                      ContactCase{"Thorns", true, false}, ContactCase{"Untagged", true, false}),
+    [](const testing::TestParamInfo<ContactCase>& info) {
+        return std::string(info.param.tag) + (info.param.shield ? "_shielded" : "");
+    });
 
 TEST(BalloonCollisions, ExplosionSlowsTimeAndOpensTheMenuAfterTwoSecondsOfGameTime) {
     CollisionsWorld w;

@@ -85,7 +85,10 @@ TEST_P(ShieldTouch, OnlyTheCollectorOrTheCompanionsBlastCollectsTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(Tags, ShieldTouch,
                          testing::Values(TouchCase{"Collector", true}, TouchCase{"Blow", true},
-                                         TouchCase{"Enemy", false}, TouchCase{"Boundary", false}));
+                                         TouchCase{"Enemy", false}, TouchCase{"Boundary", false}),
+                         [](const testing::TestParamInfo<TouchCase>& info) {
+                             return std::string(info.param.tag);
+                         });
 
 TEST_F(ShieldTest, ItemDriftsDownAndGoesBackToThePoolWhenItLeavesThePlayArea) {
     WorldObject* boundary = p.toucher("Boundary", {-3.0f, 0.0f, 0.0f});

@@ -32,7 +32,11 @@ TEST_P(ThornItem, CollectedByTheCollectorOrTheBlastOnlyWhileTheBalloonLives) {
 INSTANTIATE_TEST_SUITE_P(Touches, ThornItem,
                          testing::Values(ThornTouch{"Collector", true, true}, ThornTouch{"Blow", true, true},
                                          ThornTouch{"Collector", false, false},
-                                         ThornTouch{"Blow", false, false}, ThornTouch{"Enemy", true, false}));
+                                         ThornTouch{"Blow", false, false}, ThornTouch{"Enemy", true, false}),
+                         [](const testing::TestParamInfo<ThornTouch>& info) {
+                             return std::string(info.param.tag) +
+                                    (info.param.balloonAlive ? "" : "_balloonGone");
+                         });
 
 TEST(Thorn, ItemDriftsDownAndGoesBackToThePoolWhenItLeavesThePlayArea) {
     PowerUpWorld p;

@@ -59,7 +59,10 @@ TEST_P(ThornsBoss, TheRingMeetingTheBossEndsAtAnyEnduranceAndGivesFourSecondsWit
     EXPECT_TRUE(p.w.hitArea->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Endurance, ThornsBoss, testing::Values(1, 8));
+INSTANTIATE_TEST_SUITE_P(Endurance, ThornsBoss, testing::Values(1, 8),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "endurance" + std::to_string(info.param);
+                         });
 
 TEST(Thorns, EnduranceAndTheUnlockComeFromTheUpgrade) {
     for (int v : {1, 8}) {

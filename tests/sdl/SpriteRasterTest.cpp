@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -119,6 +121,8 @@ TEST(SpriteRaster, ReadsTheSvgSizeFromItsAttributesOrViewBox) {
         {R"(<svg viewBox="0 0 300 150"><rect stroke-width="4"/></svg>)", true, 300, 150},
         {R"(<svg stroke-width="3" viewBox="0 0 10 20">)", true, 10, 20},
         {R"(<svg width="0" height="10">)", false, 0, 0},
+        {R"(<svg width="12 height="8">)", false, 0, 0},
+        {R"(<svg width="12" height="8px and more">)", false, 0, 0},
         {R"(<html>)", false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -129,6 +133,24 @@ TEST(SpriteRaster, ReadsTheSvgSizeFromItsAttributesOrViewBox) {
             EXPECT_FLOAT_EQ(w, c.w) << c.text;
             EXPECT_FLOAT_EQ(h, c.h) << c.text;
         }
+    }
+}
+
+TEST(SpriteRaster, RasterSideIsClampedBeforeItBecomesAnInt) {
+    const float huge = std::numeric_limits<float>::max();
+    const struct {
+        float pixels;
+        int side;
+    } cases[] = {{std::nanf(""), 1},
+                 {-5.0f, 1},
+                 {0.5f, 1},
+                 {31.2f, 32},
+                 {33.0f, 36},
+                 {1e30f, SvgCache::kMaxSide},
+                 {huge, SvgCache::kMaxSide},
+                 {std::numeric_limits<float>::infinity(), SvgCache::kMaxSide}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SvgCache::rasterSide(c.pixels), c.side) << c.pixels;
     }
 }
 

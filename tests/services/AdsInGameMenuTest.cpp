@@ -35,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Table, AdsInGameMenuOffers,
                          ::testing::Values(OfferCase{false, 0, true, false, false},
                                            OfferCase{false, 5, true, true, false},
                                            OfferCase{true, 5, false, true, false},
-                                           OfferCase{true, 0, false, false, true}));
+                                           OfferCase{true, 0, false, false, true}),
+                         [](const testing::TestParamInfo<OfferCase>& info) {
+                             return std::string(info.param.secondDestruction ? "second" : "first") +
+                                    "_destruction_" + std::to_string(info.param.coins) + "_coins";
+                         });
 
 TEST(AdsInGameMenu, TurnOffHidesTheMenu) {
     CollisionsWorld w;

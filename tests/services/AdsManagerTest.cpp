@@ -1,6 +1,7 @@
 #include "player/CollisionsTestWorld.h"
 
 #include "game/run/PrefKeys.h"
+#include "services/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Table, AdsManagerRewards,
                                            RewardCase{3, AdsMode::Complete, Outcome::Doubled},
                                            RewardCase{3, AdsMode::Abort, Outcome::GameOver},
                                            RewardCase{2, AdsMode::None, Outcome::Unchanged},
-                                           RewardCase{3, AdsMode::None, Outcome::Unchanged}));
+                                           RewardCase{3, AdsMode::None, Outcome::Unchanged}),
+                         [](const testing::TestParamInfo<RewardCase>& info) {
+                             return "reward" + std::to_string(info.param.reward) + "_" +
+                                    services_test::adsModeName(info.param.mode);
+                         });
 
 TEST(AdsManager, MenuRewardsGiveNothingInARun) {
     CollisionsWorld w;

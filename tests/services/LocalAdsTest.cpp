@@ -176,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(AllModes, LocalAdsModeTest,
                          ::testing::Values(ModeCase{AdsMode::Normal, false, true, true, 0, 1, true},
                                            ModeCase{AdsMode::Complete, true, true, false, 1, 1, true},
                                            ModeCase{AdsMode::Abort, true, true, false, 1, 1, false},
-                                           ModeCase{AdsMode::None, false, false, false, 0, 0, false}));
+                                           ModeCase{AdsMode::None, false, false, false, 0, 0, false}),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(services_test::adsModeName(info.param.mode));
+                         });
 
 TEST(LocalAdsTest, CallbackAskingForTheNextVideoGetsItsOutcomeOnALaterUpdate) {
     LocalAds ads(":memory:");

@@ -53,7 +53,12 @@ constexpr auto kMaxScore = std::numeric_limits<std::int64_t>::max();
 INSTANTIATE_TEST_SUITE_P(Sequences, LocalGameServicesScoreTest,
                          ::testing::Values(ScoreCase{{100}, 100}, ScoreCase{{100, 50}, 100},
                                            ScoreCase{{50, 100, 75}, 100}, ScoreCase{{-5, -9}, -5},
-                                           ScoreCase{{kMaxScore, 0}, kMaxScore}));
+                                           ScoreCase{{kMaxScore, 0}, kMaxScore}),
+                         [](const testing::TestParamInfo<ScoreCase>& info) {
+                             const std::int64_t best = info.param.best;
+                             return std::to_string(info.param.submitted.size()) + "_scores_best_" +
+                                    (best < 0 ? "minus" + std::to_string(-best) : std::to_string(best));
+                         });
 
 TEST_F(LocalGameServicesTest, LeaderboardsAreKeptApart) {
     services.submitScore("HighScore", 10);

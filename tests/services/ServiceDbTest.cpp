@@ -1,6 +1,7 @@
 #include "platform/services/ServiceDb.h"
 
 #include "platform/services/LocalAds.h"
+#include "platform/services/ServiceSet.h"
 #include "services/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,15 @@ TEST(ServiceDbTest, UnusablePlaceKeepsDataInMemoryAndTouchesNothing) {
     }
     EXPECT_TRUE(fs::is_directory(folderInTheWay));
     EXPECT_TRUE(asideFiles(dir.path()).empty());
+}
+
+TEST(ServiceDbTest, AllServicesOnAnUnusableFileSayItOnce) {
+    services_test::TempDir dir;
+    ::testing::internal::CaptureStderr();
+    ServiceSet set = ServiceSet::local(dir.file("missing/services.db"), nullptr);
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("cannot be used"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("cannot be used"), messages.rfind("cannot be used")) << messages;
 }
 
 TEST(ServiceDbTest, ServiceOnABrokenFileStartsFreshAndRemembersAgain) {

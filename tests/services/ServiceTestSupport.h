@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/LocalAds.h"
 #include "platform/services/LoopService.h"
 #include "platform/services/Overlay.h"
 
@@ -17,6 +18,21 @@ namespace updraft::services_test {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A folder of its own for each test, removed afterwards.
+// A test row's name part for a mode of the local ads.
+inline std::string adsModeName(AdsMode mode) {
+    switch (mode) {
+    case AdsMode::Normal:
+        return "Normal";
+    case AdsMode::Complete:
+        return "Complete";
+    case AdsMode::Abort:
+        return "Abort";
+    case AdsMode::None:
+        return "None";
+    }
+    return "Unknown";
+}
+
 class TempDir {
 public:
     TempDir() {

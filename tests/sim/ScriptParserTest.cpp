@@ -148,6 +148,15 @@ TEST_F(ScriptParsing, NamesTheLineOfTheFirstProblem) {
     EXPECT_EQ(problem.line, 3);
 }
 
+TEST_F(ScriptParsing, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    std::vector<Command> commands;
+    ScriptProblem problem;
+    ASSERT_TRUE(parser.parse("\xEF\xBB\xBFstep 2\nstep 1\n", commands, problem)) << problem.message;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].line, 1);
+    EXPECT_EQ(problemOf("step 1\n\xEF\xBB\xBFstep 2"), "unknown command '\xEF\xBB\xBFstep'");
+}
+
 struct Comparison {
     const char* op;
     const char* value;

@@ -107,6 +107,11 @@ int64_t count(std::string_view rest, Command::Kind kind) {
 bool ScriptParser::parse(std::string_view script, std::vector<Command>& commands,
                          ScriptProblem& problem) const {
     commands.clear();
+    // Some editors start a UTF-8 file with a byte-order mark; it is not part of the first command.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (script.starts_with(byteOrderMark)) {
+        script.remove_prefix(byteOrderMark.size());
+    }
     int number = 0;
     for (size_t at = 0; at <= script.size();) {
         size_t end = std::min(script.find('\n', at), script.size());

@@ -1,6 +1,6 @@
 #include "tools/sim/SimCommandLine.h"
 
-#include "tools/sim/ScriptText.h"
+#include "platform/core/Random.h"
 
 namespace updraft::sim {
 
@@ -16,12 +16,10 @@ bool SimCommandLine::parse(const std::vector<std::string>& args, SimCommandLine&
         } else if (arg == "--prefs" && hasValue) {
             out.options.prefsPath = args[++n];
         } else if (arg == "--seed" && hasValue) {
-            int64_t seed = 0;
-            if (!parseInteger(args[++n], seed) || seed < 0) {
-                error = "--seed takes a whole number from 0, got '" + args[n] + "'";
+            if (!Random::parseSeed(args[++n], out.options.seed)) {
+                error = "--seed takes a whole number from 0 to 18446744073709551615, got '" + args[n] + "'";
                 return false;
             }
-            out.options.seed = static_cast<uint64_t>(seed);
         } else if (arg.starts_with("-") && arg != "-") {
             error = hasValue || (arg != "--prefs" && arg != "--seed") ? "unknown option '" + arg + "'"
                                                                       : arg + " needs a value";
