@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace updraft::test {
 namespace {
@@ -212,6 +213,42 @@ TEST(GPS_Manager, OnlyTheEighteenAchievementsAndTheHighScoreBoardAreReached) {
     EXPECT_TRUE(m.unlocked("Iwanttobeunique"));
     gps->SubmitLeaderboard(5'000'000'000);
     EXPECT_EQ(m.gameServices().bestScore("HighScore"), 5'000'000'000);
+}
+
+std::vector<std::string> problemsOf(const Component& c) {
+    std::vector<std::string> problems;
+    c.checkLoaded(problems);
+    return problems;
+}
+
+TEST(AchievementsLevelData, ListsOfTheWrongLengthOrOtherGoalsAreLoadProblems) {
+    ServiceWorld m;
+    ListScreen s(m.world);
+    EXPECT_TRUE(problemsOf(*s.list).empty());
+    s.list->rewards.pop_back();
+    EXPECT_EQ(problemsOf(*s.list).size(), 1u);
+    s.list->rewards.push_back(5);
+    s.list->goals[17] = 100;
+    EXPECT_EQ(problemsOf(*s.list).size(), 1u);
+    s.list->goals[17] = 200;
+    s.list->anims[4] = nullptr;
+    EXPECT_EQ(problemsOf(*s.list).size(), 1u);
+
+    auto* badge = m.world.createObject("Badge")->addComponent<AchievementBtn>();
+    badge->textGO = &badge->object();
+    badge->text = m.world.createObject("Count")->addComponent<Text>();
+    EXPECT_TRUE(problemsOf(*badge).empty());
+    badge->goals.pop_back();
+    EXPECT_EQ(problemsOf(*badge).size(), 1u);
+
+    auto* bg = m.world.createObject("Backdrop")->addComponent<BgSelectorAchiev>();
+    for (int n = 0; n < 6; ++n) {
+        bg->lvls01.push_back(m.world.createObject("A" + std::to_string(n)));
+        bg->lvls02.push_back(m.world.createObject("B" + std::to_string(n)));
+    }
+    EXPECT_TRUE(problemsOf(*bg).empty());
+    bg->lvls02.pop_back();
+    EXPECT_EQ(problemsOf(*bg).size(), 1u);
 }
 
 struct BackdropCase {
