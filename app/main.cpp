@@ -4,7 +4,6 @@
 
 #include "game/GameComponents.h"
 #include "game/presentation/GameClips.h"
-#include "game/run/PrefKeys.h"
 #include "game/run/ScreenStart.h"
 #include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
@@ -29,14 +28,13 @@
 namespace {
 
 struct Options {
-    // The screen asked for on the command line; without one the saved progress decides.
-    std::optional<int> screen;
+    int screen = 0;
     std::string prefs;
     std::optional<uint64_t> seed;
     bool developer = false;
 };
 
-bool parseScreen(const char* text, std::optional<int>& screen) {
+bool parseScreen(const char* text, int& screen) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || value < 0 || value > 100000) {
@@ -89,14 +87,6 @@ std::string servicesPath(const std::string& prefsPath) {
     return (std::filesystem::path(prefsPath).parent_path() / "services.db").string();
 }
 
-// A fresh install opens the tutorial, every later start the menu. The splash screen, once it exists,
-// makes this choice itself and the app then always starts there.
-int firstScreen(updraft::PrefStore& prefs) {
-    constexpr int kMenu = 1;
-    constexpr int kTutorial = 9;
-    return prefs.hasKey(updraft::PrefKeys::FirstStart) ? kMenu : kTutorial;
-}
-
 uint64_t clockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch();
@@ -139,7 +129,7 @@ int main(int argc, char** argv) {
         if (app.open()) {
             updraft::Services::install(updraft::ServiceSet::local(
                 servicesPath(prefsPath), std::make_unique<updraft::DesktopHost>(app.window())));
-            code = play(app, options.screen.value_or(firstScreen(updraft::PrefStore::current())));
+            code = play(app, options.screen);
             // The host refers to the window, which goes with the app.
             updraft::Services::reset();
         }

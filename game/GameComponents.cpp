@@ -1,11 +1,13 @@
 #include "game/GameComponents.h"
 
+#include "game/boss/ArmedHazardComponents.h"
 #include "game/boss/BossComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
 #include "game/menus/AchievementComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/menus/WidgetComponents.h"
 #include "game/player/LookComponents.h"
 #include "game/player/PlayerComponents.h"
@@ -28,10 +30,12 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerMenusComponents(registry);
     registerBossComponents(registry);
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);
     registerLookComponents(registry);
+    registerArmedHazardComponents(registry);
 }
 
 } // namespace updraft

@@ -124,7 +124,10 @@ void SdlRenderer::collect(const WorldObject& object) {
         if (const auto* s = dynamic_cast<const Sprite*>(c.get())) {
             worldItems_.push_back({s->sortingOrder, s, nullptr});
         } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
-            worldItems_.push_back({p->sortingOrder, nullptr, p});
+            // An effect on a widget is drawn with the widgets, in reference pixels.
+            if (object.getComponent<UIRect>() == nullptr) {
+                worldItems_.push_back({p->sortingOrder, nullptr, p});
+            }
         }
     }
     if (object.getComponent<UIRect>() != nullptr) {
@@ -213,11 +216,28 @@ SDL_Texture* SdlRenderer::dot() {
 }
 
 void SdlRenderer::drawParticles(const ParticleEffect& effect) {
+    drawParticlesAt(effect, pixelsPerUnit(), [this](Vec3 p) {
+        return box_.toTarget(Camera::worldToScreen(p, viewCentre_, viewHalfHeight_));
+    });
+}
+
+// The particles of an effect on a widget move in reference pixels (y up) about the widget's centre.
+void SdlRenderer::drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect) {
+    const Rect r = rect.screenRect();
+    const Vec3 origin = effect.object().position();
+    const float cx = r.x + r.w * 0.5f;
+    const float cy = r.y + r.h * 0.5f;
+    drawParticlesAt(effect, box_.scale(), [this, origin, cx, cy](Vec3 p) {
+        return box_.toTarget({cx + (p.x - origin.x), cy - (p.y - origin.y), 0.0f});
+    });
+}
+
+void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu,
+                                  const std::function<Vec3(Vec3)>& toTarget) {
     const auto& particles = effect.drawParticles();
     if (particles.empty()) {
         return;
     }
-    const float ppu = pixelsPerUnit();
     float aspect = 1.0f;
     SDL_Texture* t = nullptr;
     if (effect.sprite) {
@@ -237,7 +257,7 @@ void SdlRenderer::drawParticles(const ParticleEffect& effect) {
         return;
     }
     for (const ParticleEffect::Particle& p : particles) {
-        const Vec3 c = box_.toTarget(Camera::worldToScreen(p.position, viewCentre_, viewHalfHeight_));
+        const Vec3 c = toTarget(p.position);
         const float w = p.size * ppu;
         const float h = w * aspect;
         setColor(t, p.color);
@@ -274,6 +294,8 @@ void SdlRenderer::drawUI() {
                 drawImage(*image, *rect);
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 drawText(*text, *rect);
+            } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
+                drawWidgetParticles(*effect, *rect);
             }
         }
     }

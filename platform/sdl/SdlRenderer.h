@@ -8,6 +8,7 @@
 #include "platform/sdl/SvgCache.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ private:
     void drawWorld();
     void drawSprite(const Sprite& sprite);
     void drawParticles(const ParticleEffect& effect);
+    void drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect);
+    // `toTarget` turns a particle's position into a point of the render target; `ppu` its size into pixels.
+    void drawParticlesAt(const ParticleEffect& effect, float ppu, const std::function<Vec3(Vec3)>& toTarget);
     void drawUI();
     void drawImage(const Image& image, const UIRect& rect);
     void drawText(const Text& text, const UIRect& rect);

@@ -7,6 +7,7 @@
 #include "platform/media/Text.h"
 #include "platform/media/UIRect.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/Host.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/RatePrompt.h"
 #include "platform/services/Services.h"
@@ -141,6 +142,32 @@ TEST_F(SimRun, PrefsKeepTheirTypeAndAbsentOnesAreMissing) {
               "pref Lives = -2147483648\npref Speed = 2.5\npref Whole = 3\npref Nothing = missing\n"
               "pref Lives = missing\n");
     EXPECT_FALSE(runner->prefs().hasKey("Lives"));
+}
+
+TEST_F(SimRun, KeysWithBlanksAreWrittenInDoubleQuotes) {
+    const char* script = "pref-int \"StyleOwn 3 \" 1\n"
+                         "pref-float \"Two words\" 0.5\n"
+                         "print pref \"StyleOwn 3 \"\n"
+                         "expect pref \"Two words\" == 0.5\n"
+                         "expect pref \"StyleOwn 4 \" == missing\n";
+    ASSERT_EQ(run(script), SimRunner::kPassed) << err.str() << out.str();
+    EXPECT_EQ(out.str(), "pref \"StyleOwn 3 \" = 1\n");
+    EXPECT_EQ(runner->prefs().getInt("StyleOwn 3 "), 1);
+}
+
+TEST_F(SimRun, HostTellsWhatTheGameAskedOfTheDevice) {
+    ASSERT_EQ(run("print host background\nprint host quit\nprint host url\n"), SimRunner::kPassed)
+        << err.str();
+    Host& host = Services::host();
+    host.openUrl("https://example.com/a");
+    host.openUrl("https://example.com/b");
+    host.openUrl("file:///etc/passwd");
+    host.moveToBackground();
+    host.quit();
+    ASSERT_EQ(run("print host background\nprint host quit\nprint host url\n"), SimRunner::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(), "host background = 0\nhost quit = false\nhost url = none\n"
+                         "host background = 1\nhost quit = true\nhost url = https://example.com/b\n");
 }
 
 struct Outcome {

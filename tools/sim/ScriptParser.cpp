@@ -240,16 +240,18 @@ void ScriptParser::parseNumbers(std::string_view rest, Command& c) const {
     }
 }
 
+// KEY V, the key in double quotes when it holds blanks.
 void ScriptParser::parsePref(std::string_view rest, Command& c) const {
-    std::vector<std::string_view> parts = words(rest);
-    if (parts.size() != 2) {
+    std::vector<Token> tokens = tokenize(rest);
+    if (tokens.size() != 2 || tokens[0].text.empty() || tokens[1].quoted) {
         wrongArguments(c.kind);
     }
-    c.text = parts[0];
+    c.text = tokens[0].text;
+    const std::string& number = tokens[1].text;
     float value = 0.0f;
     bool ok = c.kind == Command::Kind::PrefInt
-                  ? parseInteger(parts[1], c.integer) && c.integer >= INT32_MIN && c.integer <= INT32_MAX
-                  : parseReal(parts[1], value);
+                  ? parseInteger(number, c.integer) && c.integer >= INT32_MIN && c.integer <= INT32_MAX
+                  : parseReal(number, value);
     c.real = value;
     if (!ok) {
         wrongArguments(c.kind);
