@@ -1,8 +1,11 @@
-// updraft [--screen N] [--prefs FILE] [--seed N]: the game in a window. A seed replays the same draws
-// (for testers chasing one run); without it every start draws anew.
+// updraft [--screen N] [--prefs FILE] [--seed N] [--developer]: the game in a window. A seed replays the
+// same draws (for testers chasing one run); without it every start draws anew. --developer lets the
+// menu's hidden developer panel act.
 
 #include "game/GameComponents.h"
 #include "game/presentation/GameClips.h"
+#include "game/run/ScreenStart.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
 #include "platform/data/Registry.h"
 #include "platform/data/Runtime.h"
@@ -25,9 +28,10 @@
 namespace {
 
 struct Options {
-    int screen = 1;
+    int screen = 0;
     std::string prefs;
     std::optional<uint64_t> seed;
+    bool developer = false;
 };
 
 bool parseScreen(const char* text, int& screen) {
@@ -54,6 +58,10 @@ bool parseSeed(const char* text, std::optional<uint64_t>& seed) {
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--developer") {
+            options.developer = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return false;
         }
@@ -88,7 +96,7 @@ uint64_t clockSeed() {
 
 int play(updraft::SdlApp& app, int screen) {
     updraft::Runtime runtime;
-    if (!runtime.start(screen)) {
+    if (!updraft::startScreen(runtime, screen)) {
         std::fprintf(stderr, "updraft: screen %d did not start\n", screen);
         return 1;
     }
@@ -100,7 +108,7 @@ int play(updraft::SdlApp& app, int screen) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE] [--seed N]\n");
+        std::fprintf(stderr, "usage: updraft [--screen N] [--prefs FILE] [--seed N] [--developer]\n");
         return 2;
     }
     updraft::registerPlatformComponents(updraft::Registry::global());
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
     updraft::AudioClips::registerBuiltinClips();
     updraft::registerGameClips();
     updraft::Random::seed(options.seed.value_or(clockSeed()));
+    updraft::DeveloperMode::set(options.developer);
 
     const std::string prefsPath =
         options.prefs.empty() ? updraft::SqlitePrefStore::defaultPath() : options.prefs;

@@ -1,9 +1,15 @@
 #include "game/GameComponents.h"
 
+#include "game/boss/ArmedHazardComponents.h"
+#include "game/boss/BossComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
 #include "game/hazards/ItemComponents.h"
 #include "game/hazards/TerrainComponents.h"
+#include "game/menus/AchievementComponents.h"
+#include "game/menus/MenusComponents.h"
+#include "game/menus/WidgetComponents.h"
+#include "game/player/LookComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PowerUpComponents.h"
 #include "game/presentation/PresentationComponents.h"
@@ -24,6 +30,12 @@ void registerGameComponents(Registry& registry) {
     registerCollectComponents(registry);
     registerPowerUpComponents(registry);
     registerTerrainComponents(registry);
+    registerMenusComponents(registry);
+    registerBossComponents(registry);
+    registerAchievementComponents(registry);
+    registerWidgetComponents(registry);
+    registerLookComponents(registry);
+    registerArmedHazardComponents(registry);
 }
 
 } // namespace updraft

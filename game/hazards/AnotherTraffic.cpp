@@ -2,6 +2,7 @@
 
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/Pool.h"
+#include "game/menus/AchievementManager.h"
 #include "game/run/ScoreManager.h"
 #include "platform/core/Random.h"
 #include "platform/media/Sprite.h"
@@ -13,6 +14,7 @@ namespace updraft {
 namespace {
 
 constexpr int kTrafficKind = 6;
+constexpr int kIwanttobeunique = 17;
 
 } // namespace
 
@@ -45,6 +47,7 @@ void AnotherTraffic::onFrame() {
 
 void AnotherTraffic::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Blow") || other.compareTag("Thorn")) {
+        countAchievement(kIwanttobeunique);
         DestroyAnotherBalloon(true);
     }
     if (other.compareTag("Balloon")) {

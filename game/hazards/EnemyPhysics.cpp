@@ -2,6 +2,7 @@
 
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/Pool.h"
+#include "game/menus/AchievementManager.h"
 #include "game/run/ScoreManager.h"
 #include "platform/core/Random.h"
 #include "platform/world/Time.h"
@@ -31,6 +32,9 @@ void EnemyPhysics::onFrame() {
 
 void EnemyPhysics::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Blow") || other.compareTag("Thorn")) {
+        if (achievementNumber != 0) {
+            countAchievement(achievementNumber);
+        }
         GemRewardForKill();
     }
     if (other.compareTag("Balloon")) {

@@ -1,5 +1,6 @@
 #include "game/hazards/ItemSpawner.h"
 
+#include "game/boss/Boss.h"
 #include "game/hazards/Cliffs.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
@@ -34,6 +35,7 @@ constexpr int kMaxStars = 4;
 constexpr float kReleaseDelay = 2.0f;
 constexpr float kParkedClock = -999999.0f;
 constexpr float kTutorialBossDelay = 40.0f;
+constexpr float kBossAfterRecover = 5.0f;
 
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
@@ -239,6 +241,9 @@ void ItemSpawner::TurnOnBossTimer() {
 
 void ItemSpawner::BossAfterBalloonRecover() {
     stopWaves();
+    if (Boss::instance != nullptr) {
+        Boss::instance->startTimer = kBossAfterRecover;
+    }
     setActive(boss, true);
 }
 

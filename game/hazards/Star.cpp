@@ -2,6 +2,7 @@
 
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/menus/AchievementManager.h"
 #include "game/player/BalloonController.h"
 #include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
@@ -29,6 +30,7 @@ constexpr int kStarsToUnlock = 5;
 constexpr int kLastLevel = 6;
 constexpr int kExplosion = 9;
 constexpr int kStarEffect = 19;
+constexpr int kAllStars = 0;
 
 } // namespace
 
@@ -103,6 +105,11 @@ void Star::Collect() {
     if (Pool::instance != nullptr) {
         Pool::instance->SpawnPooledObject(kExplosion, at);
         Pool::instance->SpawnPooledObject(kStarEffect, at);
+    }
+    countAchievement(kAllStars);
+    // Without an item spawner there is no level to count the star for.
+    if (lvlNum > 0) {
+        countAchievement(lvlNum);
     }
     world().destroy(&object());
 }

@@ -1,14 +1,18 @@
 #include "game/player/BalloonCollisions.h"
 
+#include "game/boss/Companion.h"
 #include "game/hazards/Cliffs.h"
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
 #include "game/player/BalloonController.h"
+#include "game/player/Face.h"
 #include "game/player/ShieldTimer.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunSummary.h"
 #include "game/services/AdsInGameMenu.h"
+#include "game/tutorial/HowToPlay.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
 #include "platform/media/ParticleEffect.h"
@@ -41,6 +45,17 @@ void resumeAttacks() {
         ItemSpawner::instance->BossAfterBalloonRecover();
     } else if (ObstacleSpawner::instance != nullptr) {
         ObstacleSpawner::instance->StartAllAtacks();
+    }
+}
+
+// The balloon style's decoration that takes one hit.
+bool premium() {
+    return Face::instance != nullptr && Face::instance->premium;
+}
+
+void confidentFace() {
+    if (Face::instance != nullptr) {
+        Face::instance->SetFace(1);
     }
 }
 
@@ -83,15 +98,13 @@ void BalloonCollisions::InvincibleStep() {
     }
 }
 
-// A premium style's one-hit protection belongs to the face component; without it every unshielded hit
-// destroys the balloon.
 void BalloonCollisions::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Enemy") || other.compareTag("BalloonBomb")) {
-        shield ? EnemyContact() : Explode();
+        shield ? EnemyContact() : premium() ? PremiumContact() : Explode();
     } else if (other.compareTag("Boss")) {
-        shield ? BossContact() : Explode();
+        shield ? BossContact() : premium() ? PremiumBossContact() : Explode();
     } else if (other.compareTag("Cliff")) {
-        shield ? CliffContact(other) : Explode();
+        shield || premium() ? CliffContact(other) : Explode();
     } else if (other.compareTag("Thorns") && Thorns::instance != nullptr) {
         Thorns::instance->ThornsOn();
     }
@@ -100,8 +113,12 @@ void BalloonCollisions::onBeginTouch(WorldObject& other) {
 void BalloonCollisions::EnemyContact() {
     if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
         GameManager::instance->howToPlay = false;
+        if (HowToPlay::instance != nullptr) {
+            HowToPlay::instance->endOfTutorial = true;
+        }
     }
     ShieldActivating(false);
+    confidentFace();
 }
 
 void BalloonCollisions::BossContact() {
@@ -109,10 +126,25 @@ void BalloonCollisions::BossContact() {
     EnemyContact();
 }
 
+void BalloonCollisions::PremiumContact() {
+    Face::instance->TurnOffPremium();
+}
+
+void BalloonCollisions::PremiumBossContact() {
+    Invincible();
+    PremiumContact();
+}
+
+// The shield or the premium decoration takes the cliff's hit, and that cliff leaves play at once.
 void BalloonCollisions::CliffContact(WorldObject& cliff) {
-    ShieldActivating(false);
+    if (shield) {
+        ShieldActivating(false);
+    } else {
+        PremiumContact();
+    }
     cliff.setActive(false);
     ExplosionEffect();
+    confidentFace();
 }
 
 void BalloonCollisions::Explode() {
@@ -188,6 +220,9 @@ void BalloonCollisions::Recover() {
     if (GameManager::instance != nullptr) {
         GameManager::instance->StartCountDown();
     }
+    if (Companion::instance != nullptr) {
+        Companion::instance->Recover();
+    }
     resumeAttacks();
 }
 
@@ -198,6 +233,9 @@ void BalloonCollisions::Death() {
     setActive(pauseMenu, true);
     if (backBtn != nullptr) {
         backBtn->interactable = false;
+    }
+    if (RunSummary::instance != nullptr) {
+        RunSummary::instance->ShowGameOver();
     }
 }
 

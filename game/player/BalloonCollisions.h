@@ -13,9 +13,10 @@ class ParticleEffect;
 class Sprite;
 class WorldObject;
 
-// What a contact does to the player's balloon: a shield absorbs one hit, an unprotected hit explodes the
-// balloon and opens the continue menu two seconds later; a bought continue recovers it. Also switches
-// the shield and gives four seconds without a hit area after a survived boss contact.
+// What a contact does to the player's balloon: a shield or a premium style's decoration absorbs one hit,
+// an unprotected hit explodes the balloon and opens the continue menu two seconds later; a bought
+// continue recovers it. Also switches the shield and gives four seconds without a hit area after a
+// survived boss contact.
 class BalloonCollisions : public Component, public SingleInstance<BalloonCollisions> {
 public:
     Sprite* rend = nullptr;
@@ -50,6 +51,8 @@ public:
 private:
     void EnemyContact();
     void BossContact();
+    void PremiumContact();
+    void PremiumBossContact();
     void CliffContact(WorldObject& cliff);
     void Explode();
     void InvincibleStep();

@@ -1,5 +1,6 @@
 #include "game/player/BalloonController.h"
 
+#include "game/boss/Companion.h"
 #include "game/run/PrefKeys.h"
 #include "platform/core/Motion.h"
 #include "platform/media/ParticleEffect.h"
@@ -175,8 +176,10 @@ void BalloonController::Left() {
     beginLaneChange();
     if (posNum == 2) {
         posNum = object().position().x >= 0.0f ? 1 : 0;
+        moveCompanion(2);
     } else {
         posNum = 0;
+        moveCompanion(1);
     }
     oneTime = true;
 }
@@ -189,8 +192,10 @@ void BalloonController::Right() {
     if (posNum == 0) {
         // Still crossing the middle from the right: the next lane to the right is the far one.
         posNum = object().position().x > 0.0f ? 2 : 1;
+        moveCompanion(0);
     } else {
         posNum = 2;
+        moveCompanion(1);
     }
     oneTime = true;
 }
@@ -199,6 +204,16 @@ void BalloonController::beginLaneChange() {
     resetRotation = false;
     lerpRot = 0.0f;
     oldRotZ = object().rotation();
+    if (Companion::instance != nullptr) {
+        Companion::instance->hide = false;
+    }
+}
+
+// The companion keeps to a lane point beside the balloon's new lane.
+void BalloonController::moveCompanion(int lanePoint) {
+    if (Companion::instance != nullptr) {
+        Companion::instance->ChangePosition(lanePoint);
+    }
 }
 
 void BalloonController::MoveUp() {

@@ -76,6 +76,7 @@ private:
     void wreck();
     void enginesOff();
     void beginLaneChange();
+    void moveCompanion(int lanePoint);
     void climb(float dy);
     void tiltToward(float degrees);
     void straighten();

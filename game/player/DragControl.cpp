@@ -1,5 +1,6 @@
 #include "game/player/DragControl.h"
 
+#include "game/boss/Companion.h"
 #include "game/player/BalloonController.h"
 #include "platform/media/Camera.h"
 #include "platform/world/Input.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kStartTime = 5.0f;
 constexpr float kSwipeLength = 0.3f;
+constexpr float kDoubleTap = 0.3f;
 
 void markSwipe() {
     if (BalloonController::instance != nullptr) {
@@ -98,11 +100,16 @@ void DragControl::judgeHorizontal(float dx, float dy) {
 }
 
 // Presses count toward a double tap only at normal speed, so neither a slow motion nor a pause lets one
-// through.
+// through. A second press within 0.3 s of the last, after a tap rather than a swipe, sends the companion.
 void DragControl::noteTap() {
-    if (Input::pointerDown() && Time::timeScale() == 1.0f) {
-        lastTap = static_cast<float>(Time::time());
+    if (!Input::pointerDown() || Time::timeScale() != 1.0f) {
+        return;
     }
+    const float now = static_cast<float>(Time::time());
+    if (now - lastTap < kDoubleTap && !drag && Companion::instance != nullptr) {
+        Companion::instance->standBy = false;
+    }
+    lastTap = now;
 }
 
 void DragControl::ResetStartTimer() {

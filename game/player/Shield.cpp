@@ -6,6 +6,7 @@
 #include "game/player/ShieldTimer.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/GameManager.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/world/Time.h"
 #include "platform/world/WorldObject.h"
@@ -17,6 +18,17 @@ namespace {
 constexpr int kShieldKind = 14;
 constexpr int kSparkleKind = 10;
 constexpr int kPowerUpSound = 1;
+
+// The tutorial's shield step: its enemies come from now on.
+void TutorialShieldEarned() {
+    if (HowToPlay::instance != nullptr) {
+        HowToPlay::instance->enemyTimer = 0.0f;
+        HowToPlay::instance->shieldEarned = true;
+    }
+    if (InfoTextPopUp::instance != nullptr) {
+        InfoTextPopUp::instance->ShowPopUpText("You can't be destroyed! Try it!", true);
+    }
+}
 
 } // namespace
 
@@ -59,10 +71,8 @@ void Shield::Collect() {
         Pool::instance->SpawnPooledObject(kSparkleKind, object().position());
     }
     BackToPool();
-    // The tutorial's own bookkeeping of the earned shield lives with the tutorial; the pop-up is shared.
-    if (GameManager::instance != nullptr && GameManager::instance->howToPlay &&
-        InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText("You can't be destroyed! Try it!", true);
+    if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+        TutorialShieldEarned();
     }
 }
 

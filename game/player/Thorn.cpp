@@ -6,6 +6,7 @@
 #include "game/player/Thorns.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/GameManager.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/world/Time.h"
 #include "platform/world/WorldObject.h"
@@ -20,6 +21,17 @@ constexpr int kPowerUpSound = 1;
 
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+}
+
+// The tutorial's thorns step: its enemies come from now on.
+void TutorialThornsEarned() {
+    if (HowToPlay::instance != nullptr) {
+        HowToPlay::instance->enemyTimer = 0.0f;
+        HowToPlay::instance->thornsEarned = true;
+    }
+    if (InfoTextPopUp::instance != nullptr) {
+        InfoTextPopUp::instance->ShowPopUpText("You can destroy Enemies!", true);
+    }
 }
 
 } // namespace
@@ -58,10 +70,8 @@ void Thorn::Collect() {
     if (Thorns::instance != nullptr) {
         Thorns::instance->ThornsOn();
     }
-    // The tutorial's own bookkeeping of the earned thorns lives with the tutorial; the pop-up is shared.
-    if (GameManager::instance != nullptr && GameManager::instance->howToPlay &&
-        InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText("You can destroy Enemies!", true);
+    if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+        TutorialThornsEarned();
     }
 }
 

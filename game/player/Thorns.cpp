@@ -5,6 +5,7 @@
 #include "game/player/BalloonController.h"
 #include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Image.h"
@@ -21,6 +22,17 @@ constexpr float kRetractSeconds = 0.4f;
 
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+}
+
+// The thorns destroyed an enemy in the tutorial: the shield is offered next.
+void TutorialShieldNext() {
+    if (HowToPlay::instance != nullptr) {
+        HowToPlay::instance->secondPowewUp = true;
+        HowToPlay::instance->spawnPowerUp = true;
+    }
+    if (InfoTextPopUp::instance != nullptr) {
+        InfoTextPopUp::instance->ShowPopUpText("Amazing! Now try Shield!", true);
+    }
 }
 
 } // namespace
@@ -85,9 +97,8 @@ void Thorns::ThornCollision(WorldObject& other) {
     if (other.compareTag("Enemy")) {
         CountHits(1);
         LowerBar();
-        if (GameManager::instance != nullptr && GameManager::instance->howToPlay &&
-            InfoTextPopUp::instance != nullptr) {
-            InfoTextPopUp::instance->ShowPopUpText("Amazing! Now try Shield!", true);
+        if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+            TutorialShieldNext();
         }
     } else if (other.compareTag("BalloonBomb")) {
         CountHits(1);

@@ -3,9 +3,11 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/AudioMixerController.h"
 #include "game/presentation/RandomAudioSfx.h"
+#include "game/presentation/SplashReveal.h"
 #include "platform/data/Registry.h"
 #include "platform/media/Image.h"
 #include "platform/media/SoundSource.h"
+#include "platform/media/Sprite.h"
 
 namespace updraft {
 
@@ -37,12 +39,25 @@ void registerAudioMixerController(Registry& r) {
         .op("RefreshSound", &AudioMixerController::RefreshSound);
 }
 
+void registerSplashReveal(Registry& r) {
+    r.add<SplashReveal>("SplashReveal")
+        .field("rend", &SplashReveal::rend)
+        .field("otherRends", &SplashReveal::otherRends)
+        .field("colors", &SplashReveal::colors)
+        .field("letters", &SplashReveal::letters)
+        .field("anims", &SplashReveal::anims)
+        .field("sfx", &SplashReveal::sfx)
+        .field("myWait", &SplashReveal::myWait)
+        .op("SetSplashColor", &SplashReveal::SetSplashColor);
+}
+
 } // namespace
 
 void registerPresentationComponents(Registry& registry) {
     registerAudioManager(registry);
     registerAudioMixerController(registry);
     registry.add<RandomAudioSfx>("RandomAudioSfx").field("sfx", &RandomAudioSfx::sfx);
+    registerSplashReveal(registry);
 }
 
 } // namespace updraft

@@ -1,5 +1,6 @@
 #include "game/presentation/SoundBank.h"
 
+#include "game/presentation/SynthAlarms.h"
 #include "game/presentation/SynthEffects.h"
 #include "game/presentation/SynthEngines.h"
 #include "game/presentation/SynthExplosions.h"
@@ -22,8 +23,8 @@ ClipSpec engine(std::string name, float seconds, std::vector<float> (*render)())
 }
 
 ClipSpec track(int index, std::vector<float> (*render)()) {
-    const auto seconds = static_cast<float>(
-        synth::SynthSequencer::loopSeconds(synth::kTrackBpm[index], synth::kTrackBeats[index]));
+    const auto seconds = static_cast<float>(synth::SynthSequencer::loopSeconds(
+        synth::kTrackBpm[index], synth::kTrackBeats[index], synth::kTrackSections[index]));
     return {"music/track" + std::to_string(index + 1), seconds, synth::kSampleRate, 2, true, render};
 }
 
@@ -40,6 +41,8 @@ std::vector<ClipSpec> makeClips() {
         effect("sfx/explosion4", kExplosionSeconds[3], renderExplosion4),
         effect("sfx/explosion5", kExplosionSeconds[4], renderExplosion5),
         effect("sfx/explosion6", kExplosionSeconds[5], renderExplosion6),
+        effect("sfx/buy", kBuySeconds, renderBuy),
+        effect("sfx/reveal", kRevealSeconds, renderReveal),
         engine("engine/main", kEngineMainSeconds, renderEngineMain),
         engine("engine/side", kEngineSideSeconds, renderEngineSide),
         engine("engine/double", kEngineDoubleSeconds, renderEngineDouble),
@@ -48,6 +51,11 @@ std::vector<ClipSpec> makeClips() {
         track(2, renderTrack3),
         track(3, renderTrack4),
         track(4, renderTrack5),
+        effect("sfx/rocket-alert", kAlertSeconds, renderRocketAlert),
+        effect("sfx/rocket-flight", kFlightSeconds, renderRocketFlight),
+        effect("sfx/missile-alert", kAlertSeconds, renderMissileAlert),
+        effect("sfx/missile-flight", kFlightSeconds, renderMissileFlight),
+        effect("sfx/asteroid", kRumbleSeconds, renderAsteroidRumble),
     };
 }
 } // namespace

@@ -133,4 +133,38 @@ std::vector<float> renderDiamond() {
     return out;
 }
 
+std::vector<float> renderBuy() {
+    std::vector<float> out(framesFor(kBuySeconds));
+    // E6 then B6, a fifth up: the second note lands on the first one's ring.
+    addPing(out, {0.0f, midiHz(88.0f), 0.45f, 0.12f, 3.0f, 0.8f});
+    addPing(out, {0.09f, midiHz(95.0f), 0.5f, 0.2f, 3.0f, 0.8f});
+    addPing(out, {0.09f, midiHz(107.0f), 0.12f, 0.08f, 1.0f, 0.2f});
+    SynthNoise noise(41);
+    for (int n = 0; n < 12; ++n) {
+        const float at = 0.1f + 0.3f * noise.uniform();
+        addPing(out, {at, 4000.0f + 3000.0f * noise.uniform(), 0.05f, 0.03f, 1.5f, 0.4f});
+    }
+    fadeEdges(out, 0.0f, 0.1f);
+    finishEffect(out);
+    return out;
+}
+
+std::vector<float> renderReveal() {
+    std::vector<float> out(framesFor(kRevealSeconds));
+    SynthNoise noise(53);
+    SynthFilter swish(600.0f, 1.2f);
+    const size_t swishFrames = framesFor(0.3);
+    for (size_t n = 0; n < swishFrames && n < out.size(); ++n) {
+        const float t = static_cast<float>(n) / static_cast<float>(swishFrames);
+        swish.set(600.0f + 5000.0f * t, 1.2f);
+        swish.process(noise.white());
+        out[n] = 0.3f * t * t * swish.band();
+    }
+    addPing(out, {0.26f, midiHz(84.0f), 0.5f, 0.22f, 2.0f, 0.6f});
+    addPing(out, {0.26f, midiHz(96.0f), 0.15f, 0.1f, 2.0f, 0.3f});
+    fadeEdges(out, 0.0f, 0.15f);
+    finishEffect(out);
+    return out;
+}
+
 } // namespace updraft::synth

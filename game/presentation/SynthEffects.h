@@ -9,6 +9,8 @@ inline constexpr float kPayoutSeconds = 0.06f;
 inline constexpr float kPowerupSeconds = 0.55f;
 inline constexpr float kCompanionSeconds = 0.7f;
 inline constexpr float kDiamondSeconds = 0.25f;
+inline constexpr float kBuySeconds = 0.6f;
+inline constexpr float kRevealSeconds = 0.7f;
 
 // A short bright tick, one per step of a diamond count; repeats quickly.
 std::vector<float> renderPayout();
@@ -18,5 +20,9 @@ std::vector<float> renderPowerup();
 std::vector<float> renderCompanion();
 // A glassy ting.
 std::vector<float> renderDiamond();
+// Something bought in a shop: a bright two-note chime with a shimmer.
+std::vector<float> renderBuy();
+// A letter of the splash word appearing: a soft rising swish that ends on a bell.
+std::vector<float> renderReveal();
 
 } // namespace updraft::synth

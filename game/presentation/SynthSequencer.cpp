@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace updraft::synth {
 
@@ -12,12 +13,27 @@ namespace {
 constexpr size_t kVoiceFade = 220;
 } // namespace
 
-SynthSequencer::SynthSequencer(double bpm, double beats)
-    : bpm_(bpm), left_(framesFor(loopSeconds(bpm, beats)), 0.0f), right_(left_.size(), 0.0f),
+SynthSequencer::SynthSequencer(double bpm, double beats, std::vector<float> sectionKeys)
+    : bpm_(bpm), sectionBeats_(beats), sectionKeys_(std::move(sectionKeys)),
+      left_(framesFor(loopSeconds(bpm, beats, sectionKeys_.size())), 0.0f), right_(left_.size(), 0.0f),
       send_(left_.size(), 0.0f) {}
 
-void SynthSequencer::play(SynthInstrument instrument, const std::vector<SynthNote>& notes,
+std::vector<SynthNote> SynthSequencer::throughSections(const std::vector<SynthNote>& notes) const {
+    std::vector<SynthNote> out;
+    out.reserve(notes.size() * sectionKeys_.size());
+    for (size_t section = 0; section < sectionKeys_.size(); ++section) {
+        for (SynthNote note : notes) {
+            note.beat += static_cast<double>(section) * sectionBeats_;
+            note.pitch += note.pitch > 0.0f ? sectionKeys_[section] : 0.0f;
+            out.push_back(note);
+        }
+    }
+    return out;
+}
+
+void SynthSequencer::play(SynthInstrument instrument, const std::vector<SynthNote>& score,
                           const SynthPart& part) {
+    const std::vector<SynthNote> notes = throughSections(score);
     const double secondsPerBeat = 60.0 / bpm_;
     // Notes grouped by what they sound like: each group is rendered once, mixed in at every place it
     // plays, and freed before the next, so memory stays at one note's worth.

@@ -28,11 +28,17 @@ struct SynthPart {
 // Renders parts into one seamless stereo loop: whatever rings past the loop's end (a release, an echo)
 // is folded back onto its start, exactly as it sounds when the loop repeats. Music repeats itself, so
 // each distinct note is rendered once and mixed in wherever it recurs.
+//
+// A loop may hold several sections: the score of `beats` beats plays once per section, each in its own
+// key (semitones from the score's), so that a long run does not hear one short loop. Unpitched notes
+// (pitch 0, the drums) keep their sound in every key.
 class SynthSequencer {
 public:
-    SynthSequencer(double bpm, double beats);
+    SynthSequencer(double bpm, double beats, std::vector<float> sectionKeys = {0.0f});
 
-    static double loopSeconds(double bpm, double beats) { return beats * 60.0 / bpm; }
+    static double loopSeconds(double bpm, double beats, size_t sections = 1) {
+        return static_cast<double>(sections) * beats * 60.0 / bpm;
+    }
 
     void play(SynthInstrument instrument, const std::vector<SynthNote>& notes, const SynthPart& part);
     // Ping-pong echoes of the echo send: `repeats` taps `delayBeats` apart, each `feedback` times the last.
@@ -59,11 +65,14 @@ private:
         Gains gains;
     };
 
+    std::vector<SynthNote> throughSections(const std::vector<SynthNote>& score) const;
     static std::vector<float> render(SynthInstrument instrument, const Take& take);
     void mix(const std::vector<float>& voice, size_t start, const Gains& gains);
     void addEchoes();
 
     double bpm_;
+    double sectionBeats_;
+    std::vector<float> sectionKeys_;
     std::vector<float> left_;
     std::vector<float> right_;
     std::vector<float> send_;

@@ -6,6 +6,7 @@
 #include "game/presentation/SynthScore.h"
 #include "game/presentation/SynthSequencer.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ std::string barsThen(std::string_view bar, int times, std::string_view last) {
 }
 
 SynthSequencer sequencerFor(int track) {
-    return SynthSequencer(kTrackBpm[track], kTrackBeats[track]);
+    const auto sections = static_cast<std::ptrdiff_t>(kTrackSections[track]);
+    return SynthSequencer(kTrackBpm[track], kTrackBeats[track],
+                          std::vector<float>(std::begin(kSectionKeys), std::begin(kSectionKeys) + sections));
 }
 } // namespace
 

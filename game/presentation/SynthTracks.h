@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace updraft::synth {
@@ -7,6 +8,10 @@ namespace updraft::synth {
 // Tempo and length in beats of the five music loops.
 inline constexpr double kTrackBpm[5] = {120.0, 84.0, 140.0, 96.0, 128.0};
 inline constexpr double kTrackBeats[5] = {64.0, 48.0, 64.0, 48.0, 64.0};
+// Each track's score plays once in its own key, then a fourth higher (and, for the fastest, a tone
+// higher again), so every track runs a minute or more before it repeats.
+inline constexpr float kSectionKeys[3] = {0.0f, 5.0f, 2.0f};
+inline constexpr size_t kTrackSections[5] = {2, 2, 3, 2, 2};
 
 // Bright pop in C major: saw lead, electric piano, round bass, kit.
 std::vector<float> renderTrack1();

@@ -3,6 +3,7 @@
 #include "game/run/Fader.h"
 #include "game/run/GameManager.h"
 #include "game/run/LvlLoader.h"
+#include "game/run/RunSummary.h"
 #include "game/run/ScoreManager.h"
 #include "platform/data/Registry.h"
 #include "platform/media/Animator.h"
@@ -64,6 +65,16 @@ void registerLvlLoader(Registry& r) {
         .op("RestartLvl", &LvlLoader::RestartLvl);
 }
 
+void registerRunSummary(Registry& r) {
+    r.add<RunSummary>("RunSummary")
+        .field("title", &RunSummary::title)
+        .field("summary", &RunSummary::summary)
+        .field("distanceText", &RunSummary::distanceText)
+        .field("bestText", &RunSummary::bestText)
+        .field("diamondsText", &RunSummary::diamondsText)
+        .op("ShowGameOver", &RunSummary::ShowGameOver);
+}
+
 void registerFader(Registry& r) {
     r.add<Fader>("Fader")
         .field("clouds", &Fader::clouds)
@@ -82,6 +93,7 @@ void registerRunComponents(Registry& r) {
     registerGameManager(r);
     registerScoreManager(r);
     registerLvlLoader(r);
+    registerRunSummary(r);
     registerFader(r);
 }
 

@@ -5,6 +5,7 @@
 #include "game/player/BalloonController.h"
 #include "game/run/LvlLoader.h"
 #include "game/run/PrefKeys.h"
+#include "game/services/GPS_Manager.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/media/Text.h"
 #include "platform/prefs/PrefStore.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace updraft {
@@ -118,6 +120,7 @@ bool ScoreManager::CheckCoinsForDoubler() {
 // The menu pays the pending diamonds out once more, so a doubled run counts them twice in all.
 void ScoreManager::DoubleGems() {
     PrefStore::current().setInt(PrefKeys::DoubleGems, coins);
+    doubled_ = true;
     if (BalloonCollisions::instance != nullptr) {
         BalloonCollisions::instance->Death();
     }
@@ -133,6 +136,9 @@ void ScoreManager::UpdateStats() {
     PrefStore& prefs = PrefStore::current();
     if (score > prefs.getFloat(PrefKeys::Highscore, 0.0f)) {
         prefs.setFloat(PrefKeys::Highscore, score);
+        if (GPS_Manager::instance != nullptr) {
+            GPS_Manager::instance->SubmitLeaderboard(static_cast<std::int64_t>(score));
+        }
     }
     prefs.setInt(PrefKeys::Coins, prefs.getInt(PrefKeys::Coins) + coins);
 }

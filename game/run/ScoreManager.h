@@ -45,7 +45,14 @@ public:
     void UpdateStats();
     void SetRewards();
 
+    // What leaving the run adds to the player's diamonds, counting the menu's second payout of a
+    // doubled run.
+    int bankedCoins() const { return doubled_ ? 2 * coins : coins; }
+    bool doubled() const { return doubled_; }
+
 private:
+    bool doubled_ = false;
+
     void ScoreStep();
     void HighscoreCheck();
 };

@@ -1,5 +1,7 @@
 #include "game/services/AdsManager.h"
 
+#include "game/menus/MenuManager.h"
+#include "game/menus/PreviewController.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/run/ScoreManager.h"
 #include "platform/services/AdsService.h"
@@ -12,8 +14,10 @@ namespace updraft {
 namespace {
 
 constexpr int kMenuScreen = 1;
+constexpr int kRewardMenuDiamonds = 1;
 constexpr int kRewardContinue = 2;
 constexpr int kRewardDoubleGems = 3;
+constexpr int kRewardAdPoint = 4;
 
 // The outcome goes to whichever manager is live when it arrives, so a manager replaced meanwhile is
 // never called.
@@ -62,12 +66,16 @@ void AdsManager::CompleteMethod(bool completed, const std::string& /*advertiser*
     }
 }
 
-// The menu diamonds (1) and the ad point (4) are handed out by the menu screen's components.
+// Each reward goes to the component of the screen that hands it out.
 void AdsManager::GiveReward() {
-    if (rewardNumber == kRewardContinue && BalloonCollisions::instance != nullptr) {
+    if (rewardNumber == kRewardMenuDiamonds && MenuManager::instance != nullptr) {
+        MenuManager::instance->AddCoinsAds();
+    } else if (rewardNumber == kRewardContinue && BalloonCollisions::instance != nullptr) {
         BalloonCollisions::instance->Recover();
     } else if (rewardNumber == kRewardDoubleGems && ScoreManager::instance != nullptr) {
         ScoreManager::instance->DoubleGems();
+    } else if (rewardNumber == kRewardAdPoint && PreviewController::instance != nullptr) {
+        PreviewController::instance->AddAdPoints();
     }
 }
 
@@ -81,13 +89,23 @@ void AdsManager::RefuseReward() {
 
 void AdsManager::ShowAdsSettings() {
     setActive(adsSettingsMenu, true);
+    if (MenuManager::instance != nullptr) {
+        MenuManager::instance->RateDisableBtns(true);
+    }
 }
 
 void AdsManager::SetPesonalizedAds(bool personalizedAds) {
     AdsService& ads = Services::ads();
     ads.recordConsent(personalizedAds);
     ads.initialize();
+    MenuManager* menu = MenuManager::instance;
+    if (menu != nullptr) {
+        menu->RateDisableBtns(false);
+    }
     setActive(adsSettingsMenu, false);
+    if (menu != nullptr) {
+        setActive(menu->privacyMenu, true);
+    }
 }
 
 } // namespace updraft

@@ -2,6 +2,8 @@
 
 #include "game/services/AdsInGameMenu.h"
 #include "game/services/AdsManager.h"
+#include "game/services/GPS_Manager.h"
+#include "game/services/RateEventsIncreaser.h"
 #include "platform/data/Registry.h"
 
 namespace updraft {
@@ -30,11 +32,27 @@ void registerAdsInGameMenu(Registry& r) {
         .op("TurnOffAdsMenu", &M::TurnOffAdsMenu);
 }
 
+Value readLoggedIn(const GPS_Manager& /*manager*/) {
+    return Value::of(GPS_Manager::loggedIn);
+}
+
+void registerGpsManager(Registry& r) {
+    using G = GPS_Manager;
+    r.add<G>("GPS_Manager")
+        .computed("loggedIn", &readLoggedIn)
+        .op("SubmitLeaderboard", &G::SubmitLeaderboard)
+        .op("SubmitAchievement", &G::SubmitAchievement)
+        .op("ShowAchievementUI", &G::ShowAchievementUI)
+        .op("ShowLeaderboardUI", &G::ShowLeaderboardUI);
+}
+
 } // namespace
 
 void registerServicesComponents(Registry& registry) {
     registerAdsManager(registry);
     registerAdsInGameMenu(registry);
+    registerGpsManager(registry);
+    registry.add<RateEventsIncreaser>("RateEventsIncreaser");
 }
 
 } // namespace updraft

@@ -1,9 +1,12 @@
 #include "game/tutorial/TutorialComponents.h"
 
+#include "game/tutorial/HTP_EnemyCollision.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/data/Registry.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Text.h"
+#include "platform/physics/CapsuleArea.h"
 
 namespace updraft {
 
@@ -12,6 +15,30 @@ void registerTutorialComponents(Registry& r) {
         .field("anim", &InfoTextPopUp::anim)
         .field("text", &InfoTextPopUp::text)
         .op("ShowPopUpText", &InfoTextPopUp::ShowPopUpText);
+    using H = HowToPlay;
+    r.add<H>("HowToPlay")
+        .field("anim", &H::anim)
+        .field("balloon", &H::balloon)
+        .field("positions", &H::positions)
+        .field("balloonCollider", &H::balloonCollider)
+        .field("animNames", &H::animNames)
+        .field("currentAnimation", &H::currentAnimation)
+        .field("topAtack", &H::topAtack)
+        .field("sideAtack", &H::sideAtack)
+        .field("changeAtackNum", &H::changeAtackNum)
+        .field("phaseNum", &H::phaseNum)
+        .field("enemyTimer", &H::enemyTimer)
+        .field("spawnPowerUp", &H::spawnPowerUp)
+        .field("secondPowewUp", &H::secondPowewUp)
+        .field("thornsEarned", &H::thornsEarned)
+        .field("shieldEarned", &H::shieldEarned)
+        .field("endOfTutorial", &H::endOfTutorial)
+        .op("HTPBossDefeated", &H::HTPBossDefeated)
+        .op("PlayTutorialAnimation", &H::PlayTutorialAnimation)
+        .op("HowToPlayText", &H::HowToPlayText)
+        .op("EndTut", &H::EndTut)
+        .op("EndOfTutorial", &H::EndOfTutorial);
+    r.add<HTP_EnemyCollision>("HTP_EnemyCollision");
 }
 
 } // namespace updraft

@@ -18,6 +18,15 @@ WorldObject* JsonTemplate::build(World& world, WorldObject* parent) const {
     return copy;
 }
 
+bool JsonTemplate::rootCarries(std::string_view className) const {
+    for (const ComponentDesc& c : root_.components) {
+        if (c.cls != nullptr && c.cls->name == className) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool JsonTemplate::check(std::vector<LoadError>& errors) const {
     size_t before = errors.size();
     World scratch;

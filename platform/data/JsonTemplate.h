@@ -21,6 +21,7 @@ public:
     const ObjectDesc& description() const { return root_; }
 
     WorldObject* build(World& world, WorldObject* parent) const override;
+    bool rootCarries(std::string_view className) const override;
 
     // Builds one copy into a scratch world and reports every problem loading it shows, so that copies
     // made at run time cannot fail. Absolute references are left out: they name objects of the screen a

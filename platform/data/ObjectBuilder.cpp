@@ -47,13 +47,15 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
     c->setEnabled(desc.enabled);
     c->setOrder(desc.order);
     base_ = base;
+    screenReferenceSkipped_ = false;
     for (const FieldDesc& f : desc.fields) {
         field_ = &f;
         f.info->load(*c, f.value, *this);
     }
     field_ = nullptr;
     base_ = nullptr;
-    if (mode_ != Mode::Copy) {
+    // A component that names objects of the screen is checked as a whole where a screen uses it.
+    if (mode_ != Mode::Copy && !screenReferenceSkipped_) {
         built_.push_back({c, &desc});
     }
 }
@@ -108,6 +110,7 @@ void ObjectBuilder::resolveObject(const std::string& path, std::function<std::st
     }
     bool absolute = path.front() == '/';
     if (absolute && mode_ == Mode::TemplateCheck) {
+        screenReferenceSkipped_ = true;
         return;
     }
     if (!absolute && base_ == nullptr) {

@@ -69,6 +69,8 @@ private:
     // The field being loaded and the copy root its relative paths start at.
     const FieldDesc* field_ = nullptr;
     WorldObject* base_ = nullptr;
+    // A template checked on its own skipped an absolute path of the component being loaded.
+    bool screenReferenceSkipped_ = false;
 };
 
 } // namespace updraft

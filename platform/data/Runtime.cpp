@@ -34,6 +34,7 @@ Runtime::Runtime(std::string assetDir) : assets_(std::move(assetDir)) {
         printErrors(errors_);
         return ok;
     });
+    world_.setScreenExists([this](int index) { return !assets_.screenFile(index).empty(); });
 }
 
 bool Runtime::start(int screen) {

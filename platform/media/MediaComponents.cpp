@@ -7,6 +7,7 @@
 #include "platform/media/Sprite.h"
 #include "platform/media/Text.h"
 #include "platform/media/UIRect.h"
+#include "platform/media/VerticalLayout.h"
 
 namespace updraft {
 
@@ -49,6 +50,11 @@ void registerMediaComponents(Registry& r) {
         .field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
         .computed("pressed", &buttonPressed);
+    r.add<VerticalLayout>("VerticalLayout")
+        .field("spacing", &VerticalLayout::spacing)
+        .field("padding", &VerticalLayout::padding)
+        .field("fitHeight", &VerticalLayout::fitHeight)
+        .op("Arrange", &VerticalLayout::Arrange);
 }
 
 } // namespace updraft

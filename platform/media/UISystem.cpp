@@ -63,6 +63,9 @@ Button* UISystem::buttonAt(World& world, Vec3 referencePixels) {
 void UISystem::onInput(World& world) {
     fireQueued();
     overUI_ = false;
+    if (Input::fromKeys()) {
+        return;
+    }
     const Vec3 at = Input::pointerPosition();
     if (Input::pointerDown()) {
         press(world, at);

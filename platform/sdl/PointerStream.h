@@ -15,7 +15,6 @@ public:
     void press(Vec3 referencePixels);
     void release(Vec3 referencePixels);
     void move(Vec3 referencePixels);
-    void back() { frame_.backWentDown = true; }
     // Ends a press that will never get its release (the window lost focus), where the pointer last was.
     void cancel();
 

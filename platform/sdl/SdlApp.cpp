@@ -80,7 +80,9 @@ bool SdlApp::frame(Runtime& runtime, float dt) {
     if (quit_) {
         return false;
     }
-    runtime.frame(dt, pointer_.frame());
+    InputFrame input = pointer_.frame();
+    keys_.apply(input);
+    runtime.frame(dt, input);
     audio_.sync(world);
     drawer_->draw(world);
     SDL_RenderPresent(renderer_);
@@ -134,9 +136,7 @@ void SdlApp::handle(const SDL_Event& e, World& world) {
         pointer_.move(toReference(e.motion.x, e.motion.y));
         break;
     case SDL_KEYDOWN:
-        if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-            pointer_.back();
-        }
+        handleKey(e.key);
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(e, world);
@@ -150,6 +150,41 @@ void SdlApp::handle(const SDL_Event& e, World& world) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         drawer_->resetCaches();
+        break;
+    default:
+        break;
+    }
+}
+
+// A held key's repeats are not new presses.
+void SdlApp::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat != 0) {
+        return;
+    }
+    switch (e.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+    case SDLK_p:
+        keys_.press(GameKey::Back);
+        break;
+    case SDLK_LEFT:
+    case SDLK_a:
+        keys_.press(GameKey::Left);
+        break;
+    case SDLK_RIGHT:
+    case SDLK_d:
+        keys_.press(GameKey::Right);
+        break;
+    case SDLK_UP:
+    case SDLK_w:
+        keys_.press(GameKey::Up);
+        break;
+    case SDLK_DOWN:
+    case SDLK_s:
+        keys_.press(GameKey::Down);
+        break;
+    case SDLK_SPACE:
+        keys_.press(GameKey::Space);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/sdl/PointerStream.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/world/KeyGestures.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace updraft {
 
@@ -46,6 +48,7 @@ private:
     void pollEvents(World& world);
     void handle(const SDL_Event& e, World& world);
     void handleWindowEvent(const SDL_Event& e, World& world);
+    void handleKey(const SDL_KeyboardEvent& e);
     Vec3 toReference(int windowX, int windowY) const;
     void setFocus(World& world, bool focused);
     void waitForNextFrame();
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<SdlRenderer> drawer_;
     SdlAudio audio_;
     PointerStream pointer_;
+    KeyGestures keys_;
     bool quit_ = false;
     bool sdlStarted_ = false;
     uint64_t nextFrame_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/media/AudioClips.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/SoundSource.h"
+#include "platform/services/Services.h"
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
 
@@ -20,6 +21,14 @@ constexpr int kChunkFrames = 1024;
 constexpr int kFirstChannels = 16;
 // Beyond this many simultaneous effects a new one is dropped rather than stealing a channel.
 constexpr int kMaxChannels = 64;
+// The music steps back while an outside-services screen (a rewarded video) is up.
+constexpr float kMusicUnderServicesDb = -14.0f;
+
+// SDL mixes in floats without clipping, so the limiter sees the true sum of everything that plays.
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                               static_cast<size_t>(bytes) / (2 * sizeof(float)));
+}
 } // namespace
 
 SdlAudio::~SdlAudio() {
@@ -36,12 +45,20 @@ bool SdlAudio::open() {
     }
     // Clips are WAV made in memory, which needs no decoder library; the mixer still wants its init first.
     Mix_Init(0);
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, 2, kChunkFrames) != 0) {
         std::cerr << "audio: cannot open the audio device (" << Mix_GetError()
                   << "); the game plays on silently\n";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
+    }
+    int frequency = kFrequency;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    limiter_ = MixLimiter(frequency);
+    if (format == AUDIO_F32SYS && channels == 2) {
+        Mix_SetPostMix(&limitMix, &limiter_);
     }
     Mix_AllocateChannels(kFirstChannels);
     channelOwner_.assign(kFirstChannels, 0);
@@ -56,6 +73,7 @@ void SdlAudio::close() {
     if (!open_) {
         return;
     }
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, clip] : clips_) {
@@ -205,6 +223,9 @@ int SdlAudio::freeChannel() {
 void SdlAudio::syncMusic(const SoundSource* music) {
     float dB = 0.0f;
     float gain = Mixer::getFloat("MusicMixer", dB) ? Mixer::gain(dB) : 1.0f;
+    if (Services::overlayActive()) {
+        gain *= Mixer::gain(kMusicUnderServicesDb);
+    }
     int volume = mixVolume(gain * (music != nullptr ? music->volume : 1.0f));
     if (volume != musicVolume_) {
         Mix_VolumeMusic(volume);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/MixLimiter.h"
+
 #include <SDL_mixer.h>
 
 #include <cstdint>
@@ -14,7 +16,8 @@ class World;
 
 // Plays what the world's sound sources and the mixer parameters say, through SDL_mixer. Sources of the
 // "Sound" group get channels of their own; the "Music" group goes through the one music stream. Without
-// an audio device every call does nothing and the game plays on silently.
+// an audio device every call does nothing and the game plays on silently. The final mix goes through a
+// limiter, and the music is lowered while an outside-services screen is up.
 class SdlAudio {
 public:
     SdlAudio() = default;
@@ -73,6 +76,7 @@ private:
     uint32_t musicPlays_ = 0;
     int masterVolume_ = -1;
     int musicVolume_ = -1;
+    MixLimiter limiter_;
     bool open_ = false;
     bool paused_ = false;
 };

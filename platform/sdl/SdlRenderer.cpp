@@ -126,7 +126,10 @@ void SdlRenderer::collect(const WorldObject& object) {
         if (const auto* s = dynamic_cast<const Sprite*>(c.get())) {
             worldItems_.push_back({s->sortingOrder, worldItems_.size(), s, nullptr});
         } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
-            worldItems_.push_back({p->sortingOrder, worldItems_.size(), nullptr, p});
+            // An effect on a widget is drawn with the widgets, in reference pixels.
+            if (object.getComponent<UIRect>() == nullptr) {
+                worldItems_.push_back({p->sortingOrder, worldItems_.size(), nullptr, p});
+            }
         }
     }
     if (object.getComponent<UIRect>() != nullptr) {
@@ -242,12 +245,12 @@ SDL_Texture* SdlRenderer::dot() {
     return dot_;
 }
 
-void SdlRenderer::drawParticles(const ParticleEffect& effect) {
+template <class ToTarget>
+void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu, const ToTarget& toTarget) {
     const auto& particles = effect.drawParticles();
     if (particles.empty()) {
         return;
     }
-    const float ppu = pixelsPerUnit();
     float aspect = 1.0f;
     SDL_Texture* t = nullptr;
     if (effect.sprite) {
@@ -267,13 +270,30 @@ void SdlRenderer::drawParticles(const ParticleEffect& effect) {
         return;
     }
     for (const ParticleEffect::Particle& p : particles) {
-        const Vec3 c = box_.toTarget(Camera::worldToScreen(p.position, viewCentre_, viewHalfHeight_));
+        const Vec3 c = toTarget(p.position);
         const float w = p.size * ppu;
         const float h = w * aspect;
         setColor(t, p.color);
         const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     }
+}
+
+void SdlRenderer::drawParticles(const ParticleEffect& effect) {
+    drawParticlesAt(effect, pixelsPerUnit(), [this](Vec3 p) {
+        return box_.toTarget(Camera::worldToScreen(p, viewCentre_, viewHalfHeight_));
+    });
+}
+
+// The particles of an effect on a widget move in reference pixels (y up) about the widget's centre.
+void SdlRenderer::drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect) {
+    const Rect r = rect.screenRect();
+    const Vec3 origin = effect.object().position();
+    const float cx = r.x + r.w * 0.5f;
+    const float cy = r.y + r.h * 0.5f;
+    drawParticlesAt(effect, box_.scale(), [this, origin, cx, cy](Vec3 p) {
+        return box_.toTarget({cx + (p.x - origin.x), cy - (p.y - origin.y), 0.0f});
+    });
 }
 
 SDL_FRect SdlRenderer::toTarget(const Rect& r) const {
@@ -304,6 +324,8 @@ void SdlRenderer::drawUI() {
                 drawImage(*image, *rect);
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 drawText(*text, *rect);
+            } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
+                drawWidgetParticles(*effect, *rect);
             }
         }
     }

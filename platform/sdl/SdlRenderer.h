@@ -58,6 +58,10 @@ private:
     static bool drawnAlike(const Sprite& sprite, float w, float h, int flip);
     bool drawExact(const Sprite& sprite, const SDL_FRect& at);
     void drawParticles(const ParticleEffect& effect);
+    void drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect);
+    // `toTarget` turns a particle's position into a point of the render target; `ppu` its size into pixels.
+    template <class ToTarget>
+    void drawParticlesAt(const ParticleEffect& effect, float ppu, const ToTarget& toTarget);
     void drawUI();
     void drawImage(const Image& image, const UIRect& rect);
     void drawText(const Text& text, const UIRect& rect);

@@ -27,8 +27,13 @@ public:
 
     explicit LocalGameServices(const std::string& dbPath);
 
-    void signIn() override { signedIn_ = true; }
+    void signIn() override {
+        signedIn_ = true;
+        ++signInRequests_;
+    }
     bool signedIn() const { return signedIn_; }
+    // Sign-ins asked for in this start of the app.
+    int signInRequests() const { return signInRequests_; }
     void submitScore(const std::string& leaderboard, std::int64_t score) override;
     void unlockAchievement(const std::string& id) override;
     void showAchievements() override;
@@ -46,6 +51,7 @@ private:
 
     ServiceDb db_;
     bool signedIn_ = false;
+    int signInRequests_ = 0;
     Overlay screen_;
 };
 

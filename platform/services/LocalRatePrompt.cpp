@@ -38,6 +38,7 @@ LocalRatePrompt::LocalRatePrompt(const std::string& dbPath, Host& host, RateProm
 }
 
 void LocalRatePrompt::showIfConditionsMet() {
+    ++asks_;
     if (shownThisStart_ || !conditionsMet()) {
         return;
     }

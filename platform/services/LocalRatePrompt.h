@@ -35,6 +35,8 @@ public:
     const Overlay& prompt() const { return prompt_; }
 
     std::int64_t events() const { return events_; }
+    // Times the game asked the prompt to show itself in this start of the app.
+    int asks() const { return asks_; }
     std::int64_t starts() const { return starts_; }
     bool conditionsMet() const;
 
@@ -56,6 +58,7 @@ private:
     std::int64_t firstDay_ = 0;
     Decision decision_ = Decision::Undecided;
     bool shownThisStart_ = false;
+    int asks_ = 0;
     Overlay prompt_;
 };
 

@@ -13,6 +13,8 @@ struct InputFrame {
     float pointerX = 0.0f;
     float pointerY = 0.0f;
     bool backWentDown = false;
+    // The pointer events of this frame are a key's gesture (see KeyGestures); buttons ignore them.
+    bool fromKeys = false;
 };
 
 class Input {
@@ -22,6 +24,7 @@ public:
     static bool pointerHeld() { return frame_.pointerHeld; }
     static Vec3 pointerPosition() { return {frame_.pointerX, frame_.pointerY, 0.0f}; }
     static bool backDown() { return frame_.backWentDown; }
+    static bool fromKeys() { return frame_.fromKeys; }
 
     static const InputFrame& frame() { return frame_; }
     static void setFrame(const InputFrame& f) { frame_ = f; }

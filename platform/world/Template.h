@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace updraft {
 
@@ -15,6 +16,9 @@ public:
     virtual ~Template() = default;
     virtual const std::string& name() const = 0;
     virtual WorldObject* build(World& world, WorldObject* parent) const = 0;
+    // Whether the root object of a copy carries a component of the named class, for level data that
+    // needs one; a template that cannot tell before it is built answers true.
+    virtual bool rootCarries(std::string_view /*className*/) const { return true; }
 };
 
 using TemplateRef = const Template*;

@@ -60,6 +60,10 @@ public:
     void loadScreen(int index) { pendingScreen_ = index; }
     bool loadScreenNow(int index);
     int screen() const { return screen_; }
+    // Whether the game has a screen with this index. Without a check set (worlds built in code), every
+    // index counts as one.
+    void setScreenExists(std::function<bool(int index)> check) { screenExists_ = std::move(check); }
+    bool screenExists(int index) const { return !screenExists_ || screenExists_(index); }
     int pendingScreen() const { return pendingScreen_; }
 
     void addSystem(WorldSystem* system);
@@ -152,6 +156,7 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<WorldSystem*> systems_;
     ScreenLoader screenLoader_;
+    std::function<bool(int)> screenExists_;
     uint64_t nextSerial_ = 1;
     uint64_t structureVersion_ = 1;
     uint64_t activationSerial_ = 0;

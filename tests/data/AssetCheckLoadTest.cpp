@@ -45,5 +45,26 @@ TEST(AssetCheckLoad, ReportsEveryErrorOfEveryFileAndRunsNoHook) {
     EXPECT_EQ(loader.findTemplate("Coin"), coin) << "checking does not replace the templates in use";
 }
 
+// A template checked on its own cannot resolve the screen's objects it names, so the component's own check
+// waits for a screen that uses it.
+TEST(AssetCheckLoad, ComponentNamingScreenObjectsIsCheckedWhereAScreenUsesIt) {
+    registerLoaderTestClasses();
+    AssetFolder assets;
+    assets.write(
+        "templates/Layer.json",
+        R"({"name": "Layer", "components": [{"type": "TestGadget", "count": -1, "target": "/Ball"}]})");
+    std::vector<LoadError> errors;
+    AssetLoader alone(assets.path());
+    ASSERT_TRUE(alone.loadTemplates(errors));
+    EXPECT_EQ(messages(alone.checkAll()), Messages{});
+
+    assets.write("screens/2-level.json",
+                 R"({"objects": [{"name": "Ball"}, {"template": "Layer", "name": "L"}]})");
+    AssetLoader used(assets.path());
+    ASSERT_TRUE(used.loadTemplates(errors));
+    EXPECT_EQ(messages(used.checkAll()),
+              Messages{"assets/templates/Layer.json: /components/0: count must not be negative"});
+}
+
 } // namespace
 } // namespace updraft::test

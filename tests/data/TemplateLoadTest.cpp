@@ -59,7 +59,8 @@ TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     loadTemplates();
     loadScreen(R"({"objects": [
       {"template": "Bird", "name": "B1", "position": [3, 4], "overrides": {
-        "TestGadget.count": 9, "TestGadget.target": "Wing/Tip", "Wing:TestGadget.label": "left"}},
+        "TestGadget.count": 9, "TestGadget.target": "Wing/Tip", "Wing:TestGadget.label": "left",
+        "Wing:TestGadget.enabled": false}},
       {"template": "Bird", "name": "B2"},
       {"template": "Flock", "name": "F"}]})");
 
@@ -72,6 +73,8 @@ TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     EXPECT_EQ(gadget(b1)->partner, gadget(world.find("/B1/Wing")));
     EXPECT_EQ(gadget(b1)->targets, (std::vector<WorldObject*>{b1, world.find("/B1/Wing/Tip")}));
     EXPECT_EQ(gadget(world.find("/B1/Wing"))->label, "left");
+    EXPECT_FALSE(gadget(world.find("/B1/Wing"))->enabled());
+    EXPECT_TRUE(gadget(world.find("/B2/Wing"))->enabled());
 
     EXPECT_EQ(gadget(b2)->count, 1);
     EXPECT_EQ(gadget(b2)->target, world.find("/B2/Wing"));
@@ -89,6 +92,34 @@ TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     EXPECT_EQ(world.find("/F/Follower")->localPosition(), Vec3(1, 0, 0));
 
     EXPECT_EQ(loaderLog(), (Log{"B1:refs set", "B2:refs set", "Leader:refs set", "Follower:refs set"}));
+}
+
+TEST_F(TemplateLoad, TellsWhichComponentsItsRootCarries) {
+    loadTemplates();
+    TemplateRef bird = loader.findTemplate("Bird");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_TRUE(bird->rootCarries("TestGadget"));
+    EXPECT_TRUE(bird->rootCarries("TestChecker"));
+    EXPECT_FALSE(bird->rootCarries("TestMarker")) << "only its wing carries one";
+    EXPECT_FALSE(loader.findTemplate("Flock")->rootCarries("TestChecker"))
+        << "a used template's root is a child";
+}
+
+TEST_F(TemplateLoad, AUseCanReplaceAChildByNameOrAddOne) {
+    loadTemplates();
+    loadScreen(R"({"objects": [
+      {"template": "Flock", "name": "F", "overrides": {"Leader:TestGadget.count": 7},
+       "children": [
+         {"template": "Bird", "name": "Leader", "overrides": {"TestGadget.count": 3}},
+         {"name": "Nest", "components": [{"type": "TestGadget", "target": "Leader/Wing"}]}]},
+      {"template": "Flock", "name": "G"}]})");
+
+    EXPECT_EQ(gadget(world.find("/F"))->target, world.find("/F/Leader/Wing"));
+    EXPECT_EQ(gadget(world.find("/F/Leader"))->count, 7) << "the use's overrides apply to its replacements";
+    EXPECT_EQ(gadget(world.find("/F/Leader/Wing"))->label, "") << "the template's own Leader is gone";
+    EXPECT_EQ(world.find("/F")->children().size(), 3u);
+    EXPECT_EQ(gadget(world.find("/F/Nest"))->target, world.find("/F/Leader/Wing"));
+    EXPECT_EQ(gadget(world.find("/G/Leader/Wing"))->label, "lead") << "other copies keep the template's";
 }
 
 TEST_F(TemplateLoad, CopiesMadeAtRunTimeRunHooksOnlyOnceComplete) {

@@ -1,5 +1,7 @@
 #include "game/hazards/AnotherTraffic.h"
 #include "game/hazards/DifficultyController.h"
+#include "game/menus/AchievementManager.h"
+#include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
 #include "platform/media/Sprite.h"
 #include "tests/hazards/PoolTestWorld.h"
@@ -28,6 +30,7 @@ protected:
         score = w.world.createObject("Score")->addComponent<ScoreManager>();
         score->setEnabled(false);
         score->killReward = 3;
+        w.world.createObject("Achievements")->addComponent<AchievementManager>();
         w.setKind(kTraffic, [](WorldObject& o) {
             auto* traffic = o.addComponent<AnotherTraffic>();
             traffic->rend = o.addComponent<Sprite>();
@@ -85,7 +88,9 @@ TEST_F(AnotherTrafficTest, OnlyTheBlastAndTheThornsPayForIt) {
         AnotherTraffic* t = send(Vec3{2.0f, 1.0f, 0.0f});
         w.frame();
         const size_t before = parked();
+        const int counted = w.prefs.getInt(PrefKeys::achievementCounter(17));
         t->onBeginTouch(w.tagged(c.tag));
+        EXPECT_EQ(w.prefs.getInt(PrefKeys::achievementCounter(17)), counted + (c.reward ? 1 : 0));
         w.frames(40);
         EXPECT_EQ(w.active(kGemReward).size(), c.reward ? 3u : 0u);
         EXPECT_EQ(w.active(kExplosion).size(), c.explosion ? 1u : 0u);

@@ -2,6 +2,8 @@
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/EnemyBomb.h"
 #include "game/hazards/Pool.h"
+#include "game/menus/AchievementManager.h"
+#include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
 #include "tests/hazards/PoolTestWorld.h"
 
@@ -179,6 +181,33 @@ TEST_F(EnemyTest, ABlastOrThornHitPaysTheKillRewardAndExplodes) {
         }
         for (WorldObject* e : w.active(kExplosion)) {
             w.pool->ReturnPooledObjectToQueue(kExplosion, e, false);
+        }
+    }
+}
+
+// Only the blast and the thorns count the enemy's achievement, and an enemy numbered 0 counts none.
+TEST_F(EnemyTest, AKillByBlastOrThornsCountsTheEnemysAchievement) {
+    w.world.createObject("Achievements")->addComponent<AchievementManager>();
+    start(false);
+    struct Case {
+        const char* tag;
+        int achievementNumber;
+        int counted;
+    };
+    const Case cases[] = {
+        {"Blow", 9, 1}, {"Thorn", 9, 1}, {"Balloon", 9, 0}, {"Boundary", 9, 0}, {"Thorn", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.achievementNumber));
+        w.prefs.deleteAll();
+        WorldObject* o = spawn(1, Vec3{0.5f, 2.0f, 0.0f});
+        auto* enemy = o->getComponent<EnemyPhysics>();
+        enemy->achievementNumber = c.achievementNumber;
+        enemy->onBeginTouch(w.tagged(c.tag));
+        enemy->onEndTouch(w.tagged(c.tag));
+        EXPECT_EQ(w.prefs.getInt(PrefKeys::achievementCounter(9)), c.counted);
+        EXPECT_EQ(w.prefs.getInt(PrefKeys::achievementCounter(0)), 0);
+        if (o->activeSelf()) {
+            w.pool->ReturnPooledObjectToQueue(1, o, false);
         }
     }
 }

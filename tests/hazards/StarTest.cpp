@@ -1,6 +1,7 @@
 #include "game/hazards/Star.h"
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/menus/AchievementManager.h"
 #include "game/player/BalloonController.h"
 #include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
@@ -51,6 +52,7 @@ public:
         game = stillInstance<GameManager>(w.world, "GameManager");
         stillInstance<BalloonController>(w.world, "Balloon")->object().setPosition(kBalloonAt);
         w.world.createObject("Score")->addComponent<ScoreManager>();
+        w.world.createObject("Achievements")->addComponent<AchievementManager>();
         buildPopUp();
         w.start();
         WorldObject* o = w.world.createObject("Star");
@@ -97,6 +99,9 @@ TEST(StarTest, TheStarWaitsFiveSecondsThenFliesToTheBalloonAndIsBankedOnArrival)
     const std::string starPath = s.star->object().path();
     s.w.frame(kQuarter);
     EXPECT_EQ(s.stars(3), 1);
+    EXPECT_EQ(s.w.prefs.getInt(PrefKeys::achievementCounter(0)), 1);
+    EXPECT_EQ(s.w.prefs.getInt(PrefKeys::achievementCounter(3)), 1) << "the star counts for its own level";
+    EXPECT_EQ(s.w.prefs.getInt(PrefKeys::achievementCounter(1)), 0);
     EXPECT_TRUE(s.game->slowDownTime);
     EXPECT_EQ(s.w.world.find(starPath), nullptr)
         << "the collected star is destroyed and gone at the frame's end";

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,15 +64,16 @@ protected:
         return s;
     }
 
-    // Plays the beep through the disk driver and returns the loudest 16-bit sample that was written.
-    int loudestCaptured(float soundMixerDb) {
+    // Plays the beep through the disk driver and returns the loudest sample that was written (the mix is
+    // in floats, full scale 1).
+    float loudestCaptured(float soundMixerDb) {
         std::filesystem::path file =
             std::filesystem::temp_directory_path() / ("updraft-audio-" + std::to_string(::getpid()) + ".raw");
         ScopedEnv driver("SDL_AUDIODRIVER", "disk");
         ScopedEnv out("SDL_DISKAUDIOFILE", file.string());
         SdlAudio audio;
         if (!audio.open()) {
-            return -1;
+            return -1.0f;
         }
         Mixer::setFloat("SoundMixer", soundMixerDb);
         speaker()->Play();
@@ -82,10 +84,10 @@ protected:
         }
         audio.close();
         std::ifstream in(file, std::ios::binary);
-        int loudest = 0;
-        int16_t sample = 0;
+        float loudest = 0.0f;
+        float sample = 0.0f;
         while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+            loudest = std::max(loudest, std::fabs(sample));
         }
         std::filesystem::remove(file);
         return loudest;
@@ -170,12 +172,12 @@ TEST_F(SdlAudioTest, ClipsBecomeWavFilesThatSdlReads) {
 }
 
 TEST_F(SdlAudioTest, TheDiskDriverCapturesWhatPlayedAtTheSoundMixersLevel) {
-    int loud = loudestCaptured(0.0f);
-    if (loud < 0) {
+    float loud = loudestCaptured(0.0f);
+    if (loud < 0.0f) {
         GTEST_SKIP() << "this SDL has no disk audio driver";
     }
-    EXPECT_GT(loud, 4000) << "the beep peaks near half of full scale";
-    EXPECT_EQ(loudestCaptured(Mixer::kSilentDb), 0) << "-80 dB silences the effects";
+    EXPECT_GT(loud, 0.12f) << "the beep peaks near half of full scale";
+    EXPECT_EQ(loudestCaptured(Mixer::kSilentDb), 0.0f) << "-80 dB silences the effects";
 }
 
 } // namespace

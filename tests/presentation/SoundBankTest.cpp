@@ -153,12 +153,14 @@ TEST(SoundBank, ListsEveryClipTheGameNamesInOrder) {
     for (const ClipSpec& clip : SoundBank::clips()) {
         names.push_back(clip.name);
     }
-    // Effects in sound-number order (0 .. 9), then the burners and the five tracks.
+    // Effects in sound-number order (0 .. 9), the shop's and the splash's, the burners, the five tracks and
+    // the armed hazards'.
     const std::vector<std::string> expected = {
-        "sfx/payout",     "sfx/powerup",    "sfx/companion",  "sfx/diamond",    "sfx/explosion1",
-        "sfx/explosion2", "sfx/explosion3", "sfx/explosion4", "sfx/explosion5", "sfx/explosion6",
-        "engine/main",    "engine/side",    "engine/double",  "music/track1",   "music/track2",
-        "music/track3",   "music/track4",   "music/track5",
+        "sfx/payout",       "sfx/powerup",       "sfx/companion",     "sfx/diamond",        "sfx/explosion1",
+        "sfx/explosion2",   "sfx/explosion3",    "sfx/explosion4",    "sfx/explosion5",     "sfx/explosion6",
+        "sfx/buy",          "sfx/reveal",        "engine/main",       "engine/side",        "engine/double",
+        "music/track1",     "music/track2",      "music/track3",      "music/track4",       "music/track5",
+        "sfx/rocket-alert", "sfx/rocket-flight", "sfx/missile-alert", "sfx/missile-flight", "sfx/asteroid",
     };
     EXPECT_EQ(names, expected);
 }
@@ -177,6 +179,24 @@ TEST(SoundBank, EveryClipHasItsStatedFormatAndLength) {
     }
 }
 
+// A minute of music that is one short loop played twice would still sound like one loop: the second
+// section must be heard to differ from the first.
+TEST(SoundBank, EveryTrackMovesOnToASecondSectionBeforeItRepeats) {
+    for (const ClipSpec& clip : SoundBank::clips()) {
+        if (!startsWith(clip.name, "music/")) {
+            continue;
+        }
+        SCOPED_TRACE(clip.name);
+        const std::vector<float> left = channel(rendered(clip), clip.channels, 0);
+        const size_t half = left.size() / 2;
+        float difference = 0.0f;
+        for (size_t n = half / 4; n < half / 2; ++n) {
+            difference = std::max(difference, std::abs(left[n] - left[n + half]));
+        }
+        EXPECT_GT(difference, 0.1f);
+    }
+}
+
 TEST(SoundBank, ClipLengthsSuitTheirUse) {
     struct Range {
         std::string prefix;
@@ -185,7 +205,7 @@ TEST(SoundBank, ClipLengthsSuitTheirUse) {
     };
     const std::vector<Range> ranges = {
         {"sfx/payout", 0.01f, 0.08f},  {"sfx/powerup", 0.3f, 0.8f}, {"sfx/diamond", 0.1f, 0.4f},
-        {"sfx/explosion", 0.5f, 1.2f}, {"engine/", 1.0f, 2.0f},     {"music/", 20.0f, 40.0f},
+        {"sfx/explosion", 0.5f, 1.2f}, {"engine/", 1.0f, 2.0f},     {"music/", 60.0f, 90.0f},
     };
     for (const ClipSpec& clip : SoundBank::clips()) {
         for (const Range& range : ranges) {

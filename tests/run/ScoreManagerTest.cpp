@@ -1,4 +1,7 @@
 #include "game/run/PrefKeys.h"
+#include "game/services/GPS_Manager.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/Services.h"
 #include "run/RunTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,22 @@ TEST_F(ScoreManagerTest, BankingStoresABeatenHighscoreAndAddsTheRunsDiamonds) {
         EXPECT_FLOAT_EQ(game.prefs.getFloat(PrefKeys::Highscore), c.highscore);
         EXPECT_EQ(prefInt(PrefKeys::Coins), c.coins);
     }
+}
+
+TEST_F(ScoreManagerTest, OnlyABeatenBestScoreGoesToTheLeaderboard) {
+    Services::install(ServiceSet::local(":memory:", nullptr));
+    GPS_Manager::loggedIn = false;
+    game.world.createObject("GPS")->addComponent<GPS_Manager>();
+    game.prefs.setFloat(PrefKeys::Highscore, 50.0f);
+    game.frames(1);
+    const auto& services = dynamic_cast<const LocalGameServices&>(Services::gameServices());
+    score().score = 50.0f;
+    score().UpdateStats();
+    EXPECT_EQ(services.bestScore("HighScore"), std::nullopt);
+    score().score = 81.0f;
+    score().UpdateStats();
+    EXPECT_EQ(services.bestScore("HighScore"), 81);
+    Services::reset();
 }
 
 TEST_F(ScoreManagerTest, DiamondsCountByTheMultiplierAndStarsAreStoredAtOnceForTheScreensLevel) {

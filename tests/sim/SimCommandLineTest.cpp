@@ -39,6 +39,9 @@ TEST(SimCommandLine, ReadsTheOptionsAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(line.options.prefsPath, "p.db");
     EXPECT_EQ(line.scriptPath, "run.sim");
     EXPECT_EQ(line.options.scriptName, "run.sim");
+    EXPECT_FALSE(line.options.developer) << "never a developer unless asked";
+    ASSERT_TRUE(SimCommandLine::parse({"run.sim", "--developer"}, line, error));
+    EXPECT_TRUE(line.options.developer);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "sim/SimTestComponents.h"
 
+#include "platform/core/DeveloperMode.h"
 #include "platform/media/Button.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Image.h"
 #include "platform/media/Text.h"
 #include "platform/media/UIRect.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/Host.h"
 #include "platform/services/LocalAds.h"
+#include "platform/services/RatePrompt.h"
 #include "platform/services/Services.h"
 #include "platform/world/World.h"
 #include "tools/sim/SimRunner.h"
@@ -40,13 +44,16 @@ protected:
     }
     int run(const std::string& script) { return runner->run(script); }
 
-    // /Boss at (2, 3) with the boss; its child /Boss/Arm one unit to the right with a probe.
+    // /Boss at (2, 3), scaled by 2 across, with the boss; its child /Boss/Arm one world unit to the right,
+    // scaled by 3 upward, with a probe.
     SimBoss* buildBoss() {
         World& w = runner->world();
         WorldObject* boss = w.createObject("Boss");
         boss->setLocalPosition({2.0f, 3.0f, 0.0f});
+        boss->setLocalScale({2.0f, 1.0f, 1.0f});
         WorldObject* arm = w.createObject("Arm", boss);
-        arm->setLocalPosition({1.0f, 0.0f, 0.0f});
+        arm->setLocalPosition({0.5f, 0.0f, 0.0f});
+        arm->setLocalScale({1.0f, 3.0f, 1.0f});
         probe = arm->addComponent<SimProbe>();
         probe->count = 7;
         SimBoss* b = boss->addComponent<SimBoss>();
@@ -80,6 +87,8 @@ TEST_F(SimRun, PrintsFieldsObjectsAndWorldStateAsWritten) {
                          "print /Nowhere:SimProbe.count\n"
                          "print position SimBoss.target\n"
                          "print position /Nowhere\n"
+                         "print scale SimBoss.target\n"
+                         "print scale /Nowhere\n"
                          "print active SimBoss.links[0]\n"
                          "print screen\n"
                          "print timescale\n"
@@ -102,6 +111,8 @@ TEST_F(SimRun, PrintsFieldsObjectsAndWorldStateAsWritten) {
                          "/Nowhere:SimProbe.count = none\n"
                          "position SimBoss.target = (3, 3, 0)\n"
                          "position /Nowhere = none\n"
+                         "scale SimBoss.target = (2, 3, 1)\n"
+                         "scale /Nowhere = none\n"
                          "active SimBoss.links[0] = true\n"
                          "screen = -1\n"
                          "timescale = 1\n"
@@ -131,6 +142,32 @@ TEST_F(SimRun, PrefsKeepTheirTypeAndAbsentOnesAreMissing) {
               "pref Lives = -2147483648\npref Speed = 2.5\npref Whole = 3\npref Nothing = missing\n"
               "pref Lives = missing\n");
     EXPECT_FALSE(runner->prefs().hasKey("Lives"));
+}
+
+TEST_F(SimRun, KeysWithBlanksAreWrittenInDoubleQuotes) {
+    const char* script = "pref-int \"StyleOwn 3 \" 1\n"
+                         "pref-float \"Two words\" 0.5\n"
+                         "print pref \"StyleOwn 3 \"\n"
+                         "expect pref \"Two words\" == 0.5\n"
+                         "expect pref \"StyleOwn 4 \" == missing\n";
+    ASSERT_EQ(run(script), SimRunner::kPassed) << err.str() << out.str();
+    EXPECT_EQ(out.str(), "pref \"StyleOwn 3 \" = 1\n");
+    EXPECT_EQ(runner->prefs().getInt("StyleOwn 3 "), 1);
+}
+
+TEST_F(SimRun, HostTellsWhatTheGameAskedOfTheDevice) {
+    ASSERT_EQ(run("print host background\nprint host quit\nprint host url\n"), SimRunner::kPassed)
+        << err.str();
+    Host& host = Services::host();
+    host.openUrl("https://example.com/a");
+    host.openUrl("https://example.com/b");
+    host.openUrl("file:///etc/passwd");
+    host.moveToBackground();
+    host.quit();
+    ASSERT_EQ(run("print host background\nprint host quit\nprint host url\n"), SimRunner::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(), "host background = 0\nhost quit = false\nhost url = none\n"
+                         "host background = 1\nhost quit = true\nhost url = https://example.com/b\n");
 }
 
 struct Outcome {
@@ -287,6 +324,38 @@ TEST_F(SimRun, AdsCommandSetsTheScriptedMode) {
     EXPECT_EQ(ads->mode(), AdsMode::Complete);
     ASSERT_EQ(run("ads none\n"), SimRunner::kPassed);
     EXPECT_EQ(ads->mode(), AdsMode::None);
+}
+
+TEST_F(SimRun, ServicesReadWhatTheLocalServicesRecorded) {
+    GameServices& services = Services::gameServices();
+    services.signIn();
+    services.submitScore("HighScore", 124);
+    services.unlockAchievement("AllStars");
+    Services::ratePrompt().countCustomEvent();
+    Services::ratePrompt().showIfConditionsMet();
+    ASSERT_EQ(run("print services signins\nprint services best HighScore\nprint services best Other\n"
+                  "print services unlocked AllStars\nprint services unlocked BatHunter\n"
+                  "print services achievements\nprint services rate-asks\nprint services rate-events\n"),
+              SimRunner::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "services signins = 1\nservices best HighScore = 124\nservices best Other = missing\n"
+              "services unlocked AllStars = true\nservices unlocked BatHunter = false\n"
+              "services achievements = 1\nservices rate-asks = 1\nservices rate-events = 1\n");
+    for (const char* bad : {"print services\n", "print services best\n", "print services signins now\n",
+                            "print services bests HighScore\n"}) {
+        EXPECT_EQ(run(bad), SimRunner::kScriptError) << bad;
+    }
+}
+
+TEST_F(SimRun, TheDeveloperModeLastsForTheRunOnly) {
+    EXPECT_FALSE(DeveloperMode::on());
+    sim::SimOptions options;
+    options.developer = true;
+    runner = makeRunner(options);
+    EXPECT_TRUE(DeveloperMode::on());
+    runner.reset();
+    EXPECT_FALSE(DeveloperMode::on());
 }
 
 TEST_F(SimRun, TheSameSeedGivesTheSameRun) {

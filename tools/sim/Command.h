@@ -4,6 +4,7 @@
 #include "platform/data/Registry.h"
 #include "platform/data/Value.h"
 #include "platform/services/LocalAds.h"
+#include "platform/world/KeyGestures.h"
 #include "tools/sim/Expectation.h"
 #include "tools/sim/Expression.h"
 
@@ -38,6 +39,7 @@ struct Command {
         Release,
         Swipe,
         Back,
+        Key,
         Click,
         Call,
         Ads,
@@ -55,6 +57,7 @@ struct Command {
     Accessor ref;             // click
     OperationCall call;
     AdsMode ads = AdsMode::Normal;
+    GameKey key = GameKey::Back;
     Expression expr; // print, expect
     Expectation expectation;
 };

@@ -27,6 +27,7 @@ const std::map<std::string_view, Expression::Kind>& keywords() {
         {"pref", Expression::Kind::Pref},
         {"active", Expression::Kind::Active},
         {"position", Expression::Kind::Position},
+        {"scale", Expression::Kind::Scale},
         {"text", Expression::Kind::WidgetField},
         {"interactable", Expression::Kind::WidgetField},
         {"fill", Expression::Kind::WidgetField},
@@ -37,6 +38,8 @@ const std::map<std::string_view, Expression::Kind>& keywords() {
         {"pool", Expression::Kind::Pool},
         {"hash", Expression::Kind::Hash},
         {"frame", Expression::Kind::Frame},
+        {"host", Expression::Kind::Host},
+        {"services", Expression::Kind::Services},
     };
     return table;
 }
@@ -54,6 +57,21 @@ bool takesArgument(Expression::Kind kind) {
     }
 }
 } // namespace
+
+// A key without blanks as it stands, or any key in double quotes ("StyleOwn 3 ").
+std::string prefKey(std::string_view text) {
+    if (!text.empty() && text.front() == '"') {
+        std::vector<Token> tokens = tokenize(text);
+        if (tokens.size() != 1 || tokens[0].text.empty()) {
+            throw ScriptError("a quoted key must stand alone, got " + inQuotes(text));
+        }
+        return tokens[0].text;
+    }
+    if (text.empty() || text.find_first_of(" \t") != std::string_view::npos) {
+        throw ScriptError("expected one key (put a key with blanks in double quotes), got " + inQuotes(text));
+    }
+    return std::string(text);
+}
 
 const ClassInfo& ExpressionParser::findClass(std::string_view name) const {
     const ClassInfo* cls = registry_.find(std::string(name));
@@ -91,6 +109,14 @@ bool ExpressionParser::parseKeyword(std::string_view word, std::string_view rest
     }
     switch (e.kind) {
     case Expression::Kind::Pref:
+        e.name = prefKey(rest);
+        break;
+    case Expression::Kind::Host:
+        if (rest != "background" && rest != "quit" && rest != "url") {
+            throw ScriptError("'host' takes background, quit or url, got " + inQuotes(rest));
+        }
+        e.name = rest;
+        break;
     case Expression::Kind::Mixer:
         if (rest.find_first_of(" \t") != std::string_view::npos) {
             throw ScriptError(inQuotes(word) + " takes one name, got " + inQuotes(rest));
@@ -100,6 +126,9 @@ bool ExpressionParser::parseKeyword(std::string_view word, std::string_view rest
     case Expression::Kind::Pool:
         parsePool(rest, e);
         break;
+    case Expression::Kind::Services:
+        e.services = ServicesQuery::parse(rest);
+        break;
     case Expression::Kind::WidgetField:
         e.widget = word == "text"           ? widgetStep("Text", "text")
                    : word == "interactable" ? widgetStep("Button", "interactable")
@@ -108,6 +137,7 @@ bool ExpressionParser::parseKeyword(std::string_view word, std::string_view rest
         break;
     case Expression::Kind::Active:
     case Expression::Kind::Position:
+    case Expression::Kind::Scale:
         e.ref = parseAccessor(rest);
         break;
     default:
@@ -190,18 +220,20 @@ AccessStep ExpressionParser::parseStep(std::string_view text, bool onInstance) c
         throw ScriptError("expected Class, Class.field or Class.field[i], got " + inQuotes(text));
     }
     step.cls = &findClass(className);
-    if (onInstance && !step.cls->instance) {
-        throw ScriptError(step.cls->name + " has no instance: name the object that carries it, as in /PATH:" +
-                          step.cls->name + (fieldName.empty() ? ".field" : "." + std::string(fieldName)));
-    }
     if (!fieldName.empty()) {
         step.field = step.cls->field(std::string(fieldName));
         if (step.field == nullptr) {
             throw ScriptError("unknown field " + inQuotes(fieldName) + " of " + step.cls->name);
         }
-        if (step.index && step.field->typeName != "list" && step.field->typeName != "computed") {
-            throw ScriptError(step.cls->name + "." + std::string(fieldName) + " is not a list");
-        }
+    }
+    const bool isStatic = step.field != nullptr && step.field->readStatic;
+    if (onInstance && !step.cls->instance && !isStatic) {
+        throw ScriptError(step.cls->name + " has no instance: name the object that carries it, as in /PATH:" +
+                          step.cls->name + (fieldName.empty() ? ".field" : "." + std::string(fieldName)));
+    }
+    if (step.field != nullptr && step.index && step.field->typeName != "list" &&
+        step.field->typeName != "computed") {
+        throw ScriptError(step.cls->name + "." + std::string(fieldName) + " is not a list");
     }
     return step;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Registry.h"
+#include "tools/sim/ServicesQuery.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ struct Expression {
         Pref,
         Active,   // active in the hierarchy: the object and all its parents are active
         Position, // the world position of the object's transform (UI objects keep their rect offset there)
+        Scale,    // the world scale of the object's transform
         Screen,
         TimeScale,
         Time,
@@ -41,18 +43,24 @@ struct Expression {
         Pool,
         Hash,
         Frame,
+        Host, // what the game asked of the device: background (times), quit (bool), url (the last one)
+        Services, // what the local game services and rate prompt recorded
     };
 
     Kind kind = Kind::Access;
     Accessor ref;
     AccessStep widget;
-    std::string name; // the pref key or the mixer parameter
+    std::string name; // the pref key, the mixer parameter or what of the host
     int64_t poolKind = 0;
     // The pool's class and its field "poolCount"; null while the game registers no class "Pool".
     const ClassInfo* poolClass = nullptr;
     const FieldInfo* poolCount = nullptr;
+    ServicesQuery services;
     std::string text;
 };
+
+// A pref key as a script writes it: a word, or any key in double quotes. Throws ScriptError.
+std::string prefKey(std::string_view text);
 
 // Reads expressions and object paths against the registry's classes. Throws ScriptError for a form it
 // does not know, an unknown class or field, or a class without an instance named as if it had one.

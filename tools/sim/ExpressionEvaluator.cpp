@@ -3,6 +3,8 @@
 #include "platform/data/ReplayHash.h"
 #include "platform/media/Mixer.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/services/HeadlessHost.h"
+#include "platform/services/Services.h"
 #include "platform/world/Time.h"
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
@@ -34,6 +36,22 @@ Value ExpressionEvaluator::pref(PrefStore& prefs, const std::string& key) {
     return Value::of(prefs.getFloat(key));
 }
 
+// The runner always installs a headless host, which records what the game asked.
+Value ExpressionEvaluator::host(const std::string& what) {
+    const auto* host = dynamic_cast<const HeadlessHost*>(&Services::host());
+    if (host == nullptr) {
+        throw ScriptError("the host does not record what the game asked");
+    }
+    if (what == "background") {
+        return Value::of(host->backgroundRequests());
+    }
+    if (what == "quit") {
+        return Value::of(host->quitRequested());
+    }
+    const std::vector<std::string>& urls = host->openedUrls();
+    return urls.empty() ? Value::none() : Value::of(urls.back());
+}
+
 Value ExpressionEvaluator::evaluate(const Expression& e) const {
     switch (e.kind) {
     case Expression::Kind::Access:
@@ -49,6 +67,10 @@ Value ExpressionEvaluator::evaluate(const Expression& e) const {
     case Expression::Kind::Position: {
         WorldObject* o = object(e.ref);
         return o != nullptr ? Value::of(o->position()) : Value::none();
+    }
+    case Expression::Kind::Scale: {
+        WorldObject* o = object(e.ref);
+        return o != nullptr ? Value::of(o->lossyScale()) : Value::none();
     }
     case Expression::Kind::Screen:
         return Value::of(world_.screen());
@@ -69,6 +91,10 @@ Value ExpressionEvaluator::evaluate(const Expression& e) const {
         return Value::of(hex(replayHash(world_)));
     case Expression::Kind::Frame:
         return Value::of(static_cast<int>(Time::frameCount()));
+    case Expression::Kind::Host:
+        return host(e.name);
+    case Expression::Kind::Services:
+        return e.services.evaluate();
     }
     return Value::none();
 }
@@ -110,11 +136,15 @@ Value ExpressionEvaluator::access(const Accessor& a) const {
         current = Value::ofObject(world_.find(a.path));
     } else {
         const AccessStep& first = a.steps.front();
-        const Component* c = first.cls->instance();
-        if (c == nullptr) {
-            return Value::none();
+        if (first.field != nullptr && first.field->readStatic) {
+            current = first.field->readStatic();
+        } else {
+            const Component* c = first.cls->instance ? first.cls->instance() : nullptr;
+            if (c == nullptr) {
+                return Value::none();
+            }
+            current = first.field != nullptr ? read(first, *c) : Value::ofObject(&c->object());
         }
-        current = first.field != nullptr ? read(first, *c) : Value::ofObject(&c->object());
         next = 1;
     }
     for (size_t n = next; n < a.steps.size(); ++n) {

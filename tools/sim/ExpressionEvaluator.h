@@ -25,6 +25,8 @@ public:
 
     // A stored pref as an int or a float, or the string "missing".
     static Value pref(PrefStore& prefs, const std::string& key);
+    // "background", "quit" or "url" of the installed host.
+    static Value host(const std::string& what);
 
 private:
     Value widgetField(const Expression& e) const;

@@ -27,6 +27,7 @@ const std::map<std::string_view, CommandForm>& commandForms() {
         {"release", {K::Release, "release X Y"}},
         {"swipe", {K::Swipe, "swipe X1 Y1 X2 Y2"}},
         {"back", {K::Back, "back"}},
+        {"key", {K::Key, "key Left|Right|Up|Down|A|D|W|S|Space|P|Escape"}},
         {"click", {K::Click, "click PATH"}},
         {"call", {K::Call, "call Class.Operation [ARGS]"}},
         {"ads", {K::Ads, "ads complete|abort|none|normal"}},
@@ -169,6 +170,14 @@ void ScriptParser::parseCommand(std::string_view word, std::string_view rest, Co
     case K::Swipe:
         parseNumbers(rest, c);
         break;
+    case K::Key: {
+        std::optional<GameKey> key = KeyGestures::named(rest);
+        if (!key) {
+            wrongArguments(c.kind);
+        }
+        c.key = *key;
+        break;
+    }
     case K::Click:
         if (rest.empty()) {
             wrongArguments(c.kind);
@@ -231,16 +240,18 @@ void ScriptParser::parseNumbers(std::string_view rest, Command& c) const {
     }
 }
 
+// KEY V, the key in double quotes when it holds blanks.
 void ScriptParser::parsePref(std::string_view rest, Command& c) const {
-    std::vector<std::string_view> parts = words(rest);
-    if (parts.size() != 2) {
+    std::vector<Token> tokens = tokenize(rest);
+    if (tokens.size() != 2 || tokens[0].text.empty() || tokens[1].quoted) {
         wrongArguments(c.kind);
     }
-    c.text = parts[0];
+    c.text = tokens[0].text;
+    const std::string& number = tokens[1].text;
     float value = 0.0f;
     bool ok = c.kind == Command::Kind::PrefInt
-                  ? parseInteger(parts[1], c.integer) && c.integer >= INT32_MIN && c.integer <= INT32_MAX
-                  : parseReal(parts[1], value);
+                  ? parseInteger(number, c.integer) && c.integer >= INT32_MIN && c.integer <= INT32_MAX
+                  : parseReal(number, value);
     c.real = value;
     if (!ok) {
         wrongArguments(c.kind);

@@ -11,6 +11,8 @@ bool SimCommandLine::parse(const std::vector<std::string>& args, SimCommandLine&
         bool hasValue = n + 1 < args.size();
         if (arg == "--check-assets") {
             out.checkAssets = true;
+        } else if (arg == "--developer") {
+            out.options.developer = true;
         } else if (arg == "--prefs" && hasValue) {
             out.options.prefsPath = args[++n];
         } else if (arg == "--seed" && hasValue) {

@@ -1,5 +1,8 @@
 #include "tools/sim/SimRunner.h"
 
+#include "game/run/ScreenStart.h"
+#include "game/services/GPS_Manager.h"
+#include "platform/core/DeveloperMode.h"
 #include "platform/core/Random.h"
 #include "platform/media/Button.h"
 #include "platform/media/Camera.h"
@@ -36,6 +39,9 @@ SimRunner::SimRunner(SimOptions options, std::ostream& out, std::ostream& err)
     Time::reset();
     Mixer::reset();
     Random::seed(options_.seed);
+    DeveloperMode::set(options_.developer);
+    // A run of the runner is a start of the app: nobody has asked to sign in yet.
+    GPS_Manager::loggedIn = false;
     prefs_ = openPrefs(options_.prefsPath);
     PrefStore::setCurrent(prefs_.get());
     Services::install(ServiceSet::local(":memory:", std::make_unique<HeadlessHost>()));
@@ -47,6 +53,7 @@ SimRunner::~SimRunner() {
     runtime_.reset();
     Services::reset();
     PrefStore::setCurrent(nullptr);
+    DeveloperMode::set(false);
 }
 
 int SimRunner::run(std::string_view script) {
@@ -106,6 +113,9 @@ bool SimRunner::execute(const Command& c) {
     case K::Back:
         input_.back();
         break;
+    case K::Key:
+        keys_.press(c.key);
+        break;
     case K::Click:
         click(c.ref);
         break;
@@ -131,7 +141,7 @@ bool SimRunner::execute(const Command& c) {
 
 // As at app start: the first load reads the templates too. The loader has printed its errors already.
 void SimRunner::load(int index) {
-    bool ok = started_ ? world().loadScreenNow(index) : runtime_->start(index);
+    bool ok = started_ ? world().loadScreenNow(index) : startScreen(*runtime_, index);
     started_ = started_ || ok;
     if (!ok) {
         throw ScriptError("screen " + std::to_string(index) + " did not start (see the errors above)");
@@ -149,6 +159,7 @@ void SimRunner::runFrame() {
                                    [](bool down, float x, float y) {
                                        return down ? Services::pointerDown(x, y) : Services::pointerUp(x, y);
                                    });
+    keys_.apply(frame);
     runtime_->frame(kFrameSeconds, frame);
     if (!runtime_->errors().empty()) {
         throw ScriptError("the screen the game changed to did not start (see the errors above)");

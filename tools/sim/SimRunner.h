@@ -2,6 +2,7 @@
 
 #include "platform/data/Runtime.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/world/KeyGestures.h"
 #include "tools/sim/Command.h"
 #include "tools/sim/ExpressionEvaluator.h"
 #include "tools/sim/SimInput.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<Runtime> runtime_;
     SimInput input_;
+    KeyGestures keys_;
     bool started_ = false;
 };
 
