@@ -201,7 +201,9 @@ bool SdlRenderer::drawnAlike(const Sprite& sprite, float w, float h, int flip) {
                             static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 |
                                 static_cast<uint32_t>(s.b) << 8 | s.a,
                             flip};
-    const bool alike = now == sprite.drawn;
+    // A sprite never drawn before is taken to stay as it is, as most do: the first frame of a screen then
+    // rasterises it once, not once at a rounded size and again at its own.
+    const bool alike = now == sprite.drawn || sprite.drawn.w == 0;
     sprite.drawn = now;
     return alike;
 }
