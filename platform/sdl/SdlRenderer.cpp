@@ -202,7 +202,9 @@ bool SdlRenderer::drawnAlike(const Sprite& sprite, float w, float h, int flip) {
                             static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 |
                                 static_cast<uint32_t>(s.b) << 8 | s.a,
                             flip};
-    const bool alike = now == sprite.drawn;
+    // A sprite never drawn before is taken to stay as it is, as most do: the first frame of a screen then
+    // rasterises it once, not once at a rounded size and again at its own.
+    const bool alike = now == sprite.drawn || sprite.drawn.w == 0;
     sprite.drawn = now;
     return alike;
 }
@@ -246,25 +248,8 @@ SDL_Texture* SdlRenderer::dot() {
     return dot_;
 }
 
-void SdlRenderer::drawParticles(const ParticleEffect& effect) {
-    drawParticlesAt(effect, pixelsPerUnit(), [this](Vec3 p) {
-        return box_.toTarget(Camera::worldToScreen(p, viewCentre_, viewHalfHeight_));
-    });
-}
-
-// The particles of an effect on a widget move in reference pixels (y up) about the widget's centre.
-void SdlRenderer::drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect) {
-    const Rect r = rect.screenRect();
-    const Vec3 origin = effect.object().position();
-    const float cx = r.x + r.w * 0.5f;
-    const float cy = r.y + r.h * 0.5f;
-    drawParticlesAt(effect, box_.scale(), [this, origin, cx, cy](Vec3 p) {
-        return box_.toTarget({cx + (p.x - origin.x), cy - (p.y - origin.y), 0.0f});
-    });
-}
-
-void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu,
-                                  const std::function<Vec3(Vec3)>& toTarget) {
+template <class ToTarget>
+void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu, const ToTarget& toTarget) {
     const auto& particles = effect.drawParticles();
     if (particles.empty()) {
         return;
@@ -295,6 +280,23 @@ void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu,
         const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     }
+}
+
+void SdlRenderer::drawParticles(const ParticleEffect& effect) {
+    drawParticlesAt(effect, pixelsPerUnit(), [this](Vec3 p) {
+        return box_.toTarget(Camera::worldToScreen(p, viewCentre_, viewHalfHeight_));
+    });
+}
+
+// The particles of an effect on a widget move in reference pixels (y up) about the widget's centre.
+void SdlRenderer::drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect) {
+    const Rect r = rect.screenRect();
+    const Vec3 origin = effect.object().position();
+    const float cx = r.x + r.w * 0.5f;
+    const float cy = r.y + r.h * 0.5f;
+    drawParticlesAt(effect, box_.scale(), [this, origin, cx, cy](Vec3 p) {
+        return box_.toTarget({cx + (p.x - origin.x), cy - (p.y - origin.y), 0.0f});
+    });
 }
 
 SDL_FRect SdlRenderer::toTarget(const Rect& r) const {

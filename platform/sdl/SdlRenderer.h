@@ -8,7 +8,6 @@
 #include "platform/sdl/SvgCache.h"
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,7 +60,8 @@ private:
     void drawParticles(const ParticleEffect& effect);
     void drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect);
     // `toTarget` turns a particle's position into a point of the render target; `ppu` its size into pixels.
-    void drawParticlesAt(const ParticleEffect& effect, float ppu, const std::function<Vec3(Vec3)>& toTarget);
+    template <class ToTarget>
+    void drawParticlesAt(const ParticleEffect& effect, float ppu, const ToTarget& toTarget);
     void drawUI();
     void drawImage(const Image& image, const UIRect& rect);
     void drawText(const Text& text, const UIRect& rect);
