@@ -14,19 +14,24 @@ namespace updraft::bench {
 namespace {
 
 constexpr long long kBusyFrame = 900;
+constexpr int kWarmUpDraws = 10;
 
 void BM_RenderPhoneSize(benchmark::State& state) {
     const auto w = static_cast<int>(state.range(0));
     const auto h = static_cast<int>(state.range(1));
     LevelSession session;
-    while (session.frames() < kBusyFrame) {
+    while (session.frames() < kBusyFrame - kWarmUpDraws) {
         session.frame();
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         SdlRenderer drawer(renderer);
-        drawer.draw(session.world());
+        // A few frames first, as the window has drawn many before the busy one: the caches fill up.
+        for (int n = 0; n < kWarmUpDraws; ++n) {
+            session.frame();
+            drawer.draw(session.world());
+        }
         AllocationCounts drawn{};
         long long frames = 0;
         for (auto _ : state) {

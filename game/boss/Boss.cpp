@@ -10,6 +10,7 @@
 #include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
@@ -95,17 +96,16 @@ void Boss::checkLoaded(std::vector<std::string>& problems) const {
     if (leftPos.size() < kSideAnchors) {
         problems.push_back("leftPos needs at least 2 anchors, has " + std::to_string(leftPos.size()));
     }
+    const MechanicalArms* a = object().getComponentInChildren<MechanicalArms>();
     if (guns.size() != kGuns) {
         problems.push_back("guns needs 2 objects, has " + std::to_string(guns.size()));
-    }
-    if (const MechanicalArms* a = object().getComponentInChildren<MechanicalArms>();
-        a != nullptr && a->guns != guns) {
+    } else if (a != nullptr && a->guns != guns) {
         problems.push_back("guns must be the same two objects as the MechanicalArms' guns");
     }
     if (!(bossfightTimer > 0.0f) || !(speed > 0.0f)) {
         problems.push_back("bossfightTimer and speed must be above 0");
     }
-    // The bar lives in the HUD, another template, so only a screen can say whether it is there.
+    // The bar is not required: it lives in the HUD, another template, which a template check cannot see.
     if (mainThorn == nullptr || thorns == nullptr) {
         problems.push_back("mainThorn and thorns are required");
     }
@@ -450,6 +450,9 @@ void Boss::DefeatedByTime() {
     if (firstShow && !howToPlay() && InfoTextPopUp::instance != nullptr) {
         InfoTextPopUp::instance->ShowPopUpText(kHardMode, false);
     }
+    if (howToPlay() && HowToPlay::instance != nullptr) {
+        HowToPlay::instance->HTPBossDefeated();
+    }
     if (DifficultyController::instance != nullptr) {
         DifficultyController::instance->DifficultyChangedByBoss();
     }
@@ -483,7 +486,12 @@ void Boss::OutOfView() {
     }
 }
 
+// A beaten boss's fight is over even when the balloon falls while it leaves; otherwise the balloon's
+// recovery would bring it back for a fight it has already lost.
 void Boss::WaitingForBalloonRecover() {
+    if (defeated && ItemSpawner::instance != nullptr) {
+        ItemSpawner::instance->bossfight = false;
+    }
     const bool arrived = MoveTo(TopPoint(1));
     FoldUp();
     if (arrived) {

@@ -2,6 +2,7 @@
 
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
+#include "game/player/Face.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
@@ -163,6 +164,9 @@ Routine Companion::Explosion() {
         setActive(blowRadiusGO, true);
         if (radius != nullptr) {
             radius->Play("RadiusBlow");
+        }
+        if (Face::instance != nullptr) {
+            Face::instance->SetFace(1);
         }
     }
     play(Vfx03, true);

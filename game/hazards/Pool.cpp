@@ -45,7 +45,7 @@ void Pool::Initialization() {
 }
 
 void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr) {
         return;
     }
@@ -62,7 +62,7 @@ void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
 }
 
 WorldObject* Pool::GetPooledObject(int tagNumber) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr) {
         return nullptr;
     }
@@ -97,7 +97,7 @@ void Pool::SpawnPooledObject(int tagNumber, Vec3 position) {
 }
 
 void Pool::ReturnPooledObjectToQueue(int tagNumber, WorldObject* pooledObject, bool explosion) {
-    std::deque<WorldObject*>* queue = queueOf(tagNumber);
+    RingQueue<WorldObject*>* queue = queueOf(tagNumber);
     if (queue == nullptr || pooledObject == nullptr) {
         return;
     }
@@ -129,7 +129,7 @@ std::vector<int> Pool::parkedCounts() const {
     return counts;
 }
 
-std::deque<WorldObject*>* Pool::queueOf(int tagNumber) {
+RingQueue<WorldObject*>* Pool::queueOf(int tagNumber) {
     auto it = poolDictionary.find(tagNumber);
     if (it != poolDictionary.end()) {
         return &it->second;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/RingQueue.h"
 #include "platform/core/Vec3.h"
 #include "platform/world/Component.h"
 #include "platform/world/SingleInstance.h"
 #include "platform/world/Template.h"
 
-#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -20,7 +20,7 @@ class Pool : public Component, public SingleInstance<Pool> {
 public:
     Vec3 stackPosition{9999.0f, 9999.0f, 0.0f};
     std::vector<TemplateRef> templates;
-    std::map<int, std::deque<WorldObject*>> poolDictionary;
+    std::map<int, RingQueue<WorldObject*>> poolDictionary;
     float myWait = 0.1f;
 
     void onCreated() override;
@@ -40,7 +40,7 @@ public:
 private:
     Routine GemReward(int count, Vec3 position);
     // The kind's queue, or null after reporting (once per kind) that the level cannot serve it.
-    std::deque<WorldObject*>* queueOf(int tagNumber);
+    RingQueue<WorldObject*>* queueOf(int tagNumber);
     void reportMissing(int tagNumber);
     void reportUnbuilt(int tagNumber, const Template& tmpl);
 

@@ -1,5 +1,7 @@
 #include "game/menus/MenuManager.h"
 
+#include "game/menus/GemAds.h"
+
 #include "game/menus/LevelSelector.h"
 #include "game/menus/MenuHelpers.h"
 #include "game/menus/PreviewController.h"
@@ -47,6 +49,9 @@ void MenuManager::onCreated() {
 }
 
 void MenuManager::checkLoaded(std::vector<std::string>& problems) const {
+    if (coin != nullptr && !coin->rootCarries("GemAds")) {
+        problems.push_back("coin must be a template whose root carries GemAds");
+    }
     if (allBtns.size() < kLeastBtns) {
         problems.push_back("allBtns needs at least five buttons: levels, styles, play, upgrades, settings");
     }
@@ -261,7 +266,9 @@ void MenuManager::TutorialBtn() {
     }
 }
 
+// The diamonds are owed until they land, so leaving the menu early still pays them all.
 void MenuManager::AddCoinsAds() {
+    GemAds::Owe(kAdsCoins);
     startRoutine(AddCoinsAdsCorr());
 }
 

@@ -51,12 +51,16 @@ std::string progress(int have, int need) {
 
 } // namespace
 
-// The flame arrays are gathered at once, so that the level panel may colour them before this shop's
-// first frame.
 void PreviewController::onCreated() {
     registerInstance();
-    flames_ = {&engine01, &engine02, &engine03, &engine04, &engine05,
-               &engine06, &engine07, &engine08, &engine09, &engine10};
+}
+
+// Gathered whenever they are needed, so that the level panel may colour them before this shop's first
+// frame.
+std::array<const std::vector<ParticleEffect*>*, PreviewController::kStyles>
+PreviewController::Flames() const {
+    return {&engine01, &engine02, &engine03, &engine04, &engine05,
+            &engine06, &engine07, &engine08, &engine09, &engine10};
 }
 
 void PreviewController::checkLoaded(std::vector<std::string>& problems) const {
@@ -69,13 +73,10 @@ void PreviewController::checkLoaded(std::vector<std::string>& problems) const {
     for (size_t n = 0; n < colors.size(); ++n) {
         checkLength(colors[n], 2, "colors[" + std::to_string(n) + "] (start and end colour)", problems);
     }
-    const std::vector<ParticleEffect*>* arrays[] = {&engine01, &engine02, &engine03, &engine04, &engine05,
-                                                    &engine06, &engine07, &engine08, &engine09, &engine10};
+    const auto flames = Flames();
     for (size_t n = 0; n < kStyles; ++n) {
-        char name[] = "engine00";
-        name[6] = static_cast<char>('0' + (n + 1) / 10);
-        name[7] = static_cast<char>('0' + (n + 1) % 10);
-        checkFilled(*arrays[n], kFlamesPerPreview, name, problems);
+        const std::string number = std::to_string(n + 1);
+        checkFilled(*flames[n], kFlamesPerPreview, (n + 1 < 10 ? "engine0" : "engine") + number, problems);
     }
     if (previewTransform == nullptr || okBtn == nullptr || priceText == nullptr ||
         priceValueText == nullptr) {
@@ -244,7 +245,7 @@ void PreviewController::SetBalloonColor(int colorNum) {
         return;
     }
     const std::vector<Color>& gradient = colors[nearestIndex(colorNum, colors.size())];
-    for (std::vector<ParticleEffect*>* flames : flames_) {
+    for (const std::vector<ParticleEffect*>* flames : Flames()) {
         for (size_t n = 0; n < kFlamesPerPreview && n < flames->size(); ++n) {
             ParticleEffect* flame = (*flames)[n];
             if (flame != nullptr && gradient.size() == 2) {

@@ -112,7 +112,7 @@ private:
     int StoredStyle() const;
 
     // The ten flame arrays, engine01 .. engine10.
-    std::array<std::vector<ParticleEffect*>*, kStyles> flames_{};
+    std::array<const std::vector<ParticleEffect*>*, kStyles> Flames() const;
     RoutineHandle notEnough_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/menus/UIGemMenu.h"
 
+#include "game/menus/GemAds.h"
+#include "game/menus/MenuManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/PrefKeys.h"
 #include "platform/media/Text.h"
@@ -23,6 +25,11 @@ void UIGemMenu::onFirstFrame() {
     if (PrefStore::current().getInt(PrefKeys::DoubleGems) > 0) {
         startRoutine(GemRew());
     }
+}
+
+// The menu is going: the diamonds of a menu video still on their way are paid at once.
+void UIGemMenu::onDestroyed() {
+    GemAds::PayOwed();
 }
 
 float UIGemMenu::StepDelay(int f) {
@@ -57,6 +64,9 @@ Routine UIGemMenu::GemRew() {
     PrefStore& prefs = PrefStore::current();
     prefs.setInt(PrefKeys::Coins, prefs.getInt(PrefKeys::Coins) + f);
     prefs.setInt(PrefKeys::DoubleGems, 0);
+    if (MenuManager::instance != nullptr) {
+        MenuManager::instance->RefreshValues();
+    }
 }
 
 } // namespace updraft

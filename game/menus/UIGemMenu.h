@@ -18,6 +18,7 @@ public:
 
     void onCreated() override;
     void onFirstFrame() override;
+    void onDestroyed() override;
 
     Routine GemRew();
 

@@ -1,5 +1,6 @@
 #include "game/menus/WidgetComponents.h"
 
+#include "game/menus/GemAds.h"
 #include "game/menus/MenuNonStaticBgPosX.h"
 #include "game/menus/MoreBtn.h"
 #include "game/menus/Testing.h"
@@ -14,6 +15,14 @@ namespace {
 void registerUIGemMenu(Registry& r) {
     using U = UIGemMenu;
     r.add<U>("UIGemMenu").field("text", &U::text).field("countingSpeed", &U::countingSpeed).field("g", &U::g);
+}
+
+Value readOwed(const GemAds& /*diamond*/) {
+    return Value::of(GemAds::owed());
+}
+
+void registerGemAds(Registry& r) {
+    r.add<GemAds>("GemAds").field("middlePos", &GemAds::middlePos).computed("owed", &readOwed);
 }
 
 void registerMoreBtn(Registry& r) {
@@ -47,6 +56,7 @@ void registerTesting(Registry& r) {
 
 void registerWidgetComponents(Registry& registry) {
     registerUIGemMenu(registry);
+    registerGemAds(registry);
     registerMoreBtn(registry);
     registerMenuNonStaticBgPosX(registry);
     registerTesting(registry);

@@ -46,7 +46,9 @@ void ObjectBuilder::fill(WorldObject& object, const ObjectDesc& desc, WorldObjec
 void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base) {
     Component* c = desc.cls->add(object);
     c->setEnabled(desc.enabled);
-    c->setOrder(desc.order);
+    if (desc.order) {
+        c->setOrder(*desc.order);
+    }
     base_ = base;
     screenReferenceSkipped_ = false;
     for (const FieldDesc& f : desc.fields) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct FieldDesc {
 struct ComponentDesc {
     const ClassInfo* cls = nullptr;
     bool enabled = true;
-    int order = 0;
+    // Unset keeps the order the component gives itself.
+    std::optional<int> order;
     std::vector<FieldDesc> fields;
     // Where the component was written, for problems found once all its fields are loaded.
     std::string file;

@@ -184,29 +184,31 @@ void Animator::applyPose() {
     }
     const auto state = static_cast<size_t>(current_);
     const std::vector<AnimatorTrack>& tracks = states[state].tracks;
-    const std::vector<TrackTarget>& targets = targetsOf(state);
+    const TrackTarget* targets = targetsOf(state);
     for (size_t n = 0; n < tracks.size(); ++n) {
         applyTrack(tracks[n], targets[n]);
     }
 }
 
-const std::vector<Animator::TrackTarget>& Animator::targetsOf(size_t state) {
-    if (targets_.size() != states.size()) {
-        targets_.assign(states.size(), {});
-    }
-    StateTargets& cached = targets_[state];
-    const std::vector<AnimatorTrack>& tracks = states[state].tracks;
+const Animator::TrackTarget* Animator::targetsOf(size_t state) {
     const uint64_t version = world().structureVersion();
-    if (cached.version == version && cached.tracks.size() == tracks.size()) {
-        return cached.tracks;
+    size_t count = 0;
+    for (const AnimatorState& s : states) {
+        count += s.tracks.size();
     }
-    cached.tracks.clear();
-    for (const AnimatorTrack& track : tracks) {
-        WorldObject* target = track.target.empty() ? &object() : object().find(track.target);
-        cached.tracks.push_back({target, target != nullptr ? target->getComponent<Tintable>() : nullptr});
+    if (version != targetsVersion_ || count != targets_.size() || stateStarts_.size() != states.size()) {
+        targets_.clear();
+        stateStarts_.clear();
+        for (const AnimatorState& s : states) {
+            stateStarts_.push_back(targets_.size());
+            for (const AnimatorTrack& track : s.tracks) {
+                WorldObject* target = track.target.empty() ? &object() : object().find(track.target);
+                targets_.push_back({target, target != nullptr ? target->getComponent<Tintable>() : nullptr});
+            }
+        }
+        targetsVersion_ = version;
     }
-    cached.version = version;
-    return cached.tracks;
+    return targets_.data() + stateStarts_[state];
 }
 
 void Animator::applyTrack(const AnimatorTrack& track, const TrackTarget& found) {

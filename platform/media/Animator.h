@@ -46,15 +46,13 @@ public:
     std::vector<std::string> problems() const;
 
 private:
-    // What a state's tracks act on, found again only when the world's structure has changed.
+    // What the tracks act on, every state's in one list, found again only when the world's structure
+    // has changed.
     struct TrackTarget {
         WorldObject* object;
         Tintable* tint;
     };
-    struct StateTargets {
-        std::vector<TrackTarget> tracks;
-        uint64_t version = 0;
-    };
+    const TrackTarget* targetsOf(size_t state);
 
     int stateIndex(const std::string& name) const;
     void enter(int index);
@@ -69,9 +67,10 @@ private:
     void checkState(const AnimatorState& s, std::vector<std::string>& out) const;
     void checkTransition(const AnimatorTransition& t, size_t n, std::vector<std::string>& out) const;
 
-    const std::vector<TrackTarget>& targetsOf(size_t state);
-
-    std::vector<StateTargets> targets_;
+    std::vector<TrackTarget> targets_;
+    // Where each state's tracks start in targets_.
+    std::vector<size_t> stateStarts_;
+    uint64_t targetsVersion_ = 0;
     std::vector<std::string> triggers_;
     std::vector<std::pair<std::string, bool>> bools_;
     int current_ = -1;

@@ -6,6 +6,8 @@
 #include "platform/media/Tintable.h"
 #include "platform/world/Component.h"
 
+#include <cstdint>
+
 namespace updraft {
 
 // An SVG drawn in the world at its object's position, rotation and scale. Shown while live.
@@ -23,6 +25,17 @@ public:
     // World width and height before the object's scale; (0, 0) takes the SVG's own size, and a single 0
     // side follows the SVG's aspect.
     Vec3 size{};
+
+    // How the window drew it last: a sprite drawn alike two frames running gets a raster made for exactly
+    // that. Kept by the drawing backend; not a field.
+    struct Drawn {
+        int w = 0;
+        int h = 0;
+        uint32_t rgba = 0;
+        int flip = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    mutable Drawn drawn;
 
     Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }

@@ -66,6 +66,22 @@ b2AABB AreaShape::bounds() const {
     return aabb;
 }
 
+bool AreaShape::apart(const b2AABB& a, const b2AABB& b) {
+    return a.upperBound.x + kSure < b.lowerBound.x || b.upperBound.x + kSure < a.lowerBound.x ||
+           a.upperBound.y + kSure < b.lowerBound.y || b.upperBound.y + kSure < a.lowerBound.y;
+}
+
+bool AreaShape::holds(const b2AABB& inner) const {
+    if (kind_ != Kind::Box || transform_.q.s != 0.0f || transform_.q.c != 1.0f) {
+        return false;
+    }
+    // An unturned box made by SetAsBox: its corners are +-(half width, half height) about its centre.
+    const b2Vec2 half = box_.m_vertices[2];
+    const b2Vec2 c = transform_.p;
+    return inner.lowerBound.x > c.x - half.x + kSure && inner.upperBound.x < c.x + half.x - kSure &&
+           inner.lowerBound.y > c.y - half.y + kSure && inner.upperBound.y < c.y + half.y - kSure;
+}
+
 bool AreaShape::overlaps(const AreaShape& other) const {
     return b2TestOverlap(&shape(), 0, &other.shape(), 0, transform_, other.transform_);
 }

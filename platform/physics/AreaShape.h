@@ -29,6 +29,12 @@ public:
     // Touching counts as overlapping.
     bool overlaps(const AreaShape& other) const;
 
+    // Quick answers the exact test would give too: two bounds further apart than any rounding, and an
+    // unturned box with a shape's bounds well inside it. Both leave a margin of kSure.
+    static constexpr float kSure = 1e-3f;
+    static bool apart(const b2AABB& a, const b2AABB& b);
+    bool holds(const b2AABB& inner) const;
+
 private:
     enum class Kind { Circle, Box, Capsule };
 

@@ -36,12 +36,21 @@ void AreaTree::place(size_t slot) {
     e.bounds = bounds;
 }
 
-void AreaTree::remove(size_t slot) {
-    if (!placed(slot)) {
-        return;
-    }
+void AreaTree::unplace(size_t slot) {
     tree_.DestroyProxy(entries_[slot].proxy);
     entries_[slot].proxy = b2_nullNode;
+}
+
+bool AreaTree::overlaps(size_t a, size_t b) const {
+    const Entry& x = entries_[a];
+    const Entry& y = entries_[b];
+    if (AreaShape::apart(x.bounds, y.bounds)) {
+        return false;
+    }
+    if (x.shape.holds(y.bounds) || y.shape.holds(x.bounds)) {
+        return true;
+    }
+    return x.shape.overlaps(y.shape);
 }
 
 } // namespace updraft

@@ -19,9 +19,14 @@ public:
     // Puts the slot's shape into the tree, or moves it there. A shape whose bounds are not finite is
     // taken out instead, so it touches nothing.
     void place(size_t slot);
-    void remove(size_t slot);
+    void remove(size_t slot) {
+        if (placed(slot)) {
+            unplace(slot);
+        }
+    }
     bool placed(size_t slot) const { return slot < entries_.size() && entries_[slot].proxy != b2_nullNode; }
-    bool overlaps(size_t a, size_t b) const { return entries_[a].shape.overlaps(entries_[b].shape); }
+    // The exact test, spared where the two shapes' bounds settle it beyond doubt.
+    bool overlaps(size_t a, size_t b) const;
 
     // Calls f(otherSlot) for every placed slot whose (fattened) bounds meet this slot's bounds, the slot
     // itself included.
@@ -32,6 +37,8 @@ public:
     }
 
 private:
+    void unplace(size_t slot);
+
     struct Entry {
         AreaShape shape;
         b2AABB bounds{};

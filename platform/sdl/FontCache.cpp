@@ -37,8 +37,7 @@ FontCache::~FontCache() {
 }
 
 TTF_Font* FontCache::font(const std::string& path, int pixelSize) {
-    const auto key = std::make_pair(path, pixelSize);
-    auto it = fonts_.find(key);
+    auto it = fonts_.find(FontKey{path, pixelSize});
     if (it != fonts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.font;
@@ -53,7 +52,7 @@ TTF_Font* FontCache::font(const std::string& path, int pixelSize) {
         }
         return nullptr;
     }
-    fonts_.emplace(key, FontEntry{f, frame_});
+    fonts_.emplace(std::make_pair(path, pixelSize), FontEntry{f, frame_});
     return f;
 }
 
@@ -63,9 +62,8 @@ const FontCache::Rendered* FontCache::render(const std::string& fontPath, int pi
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
-    const std::string key = fontPath + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(r) + ',' +
-                            std::to_string(g) + ',' + std::to_string(b) + '\n' + std::to_string(wrapWidth) +
-                            '\n' + std::to_string(static_cast<int>(align)) + '\n' + text;
+    const uint32_t rgb = static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+    const TextKey key{fontPath, pixelSize, rgb, wrapWidth, align, text};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.lastUsed = frame_;
@@ -89,7 +87,8 @@ const FontCache::Rendered* FontCache::render(const std::string& fontPath, int pi
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return &texts_.emplace(key, TextEntry{rendered, frame_}).first->second.rendered;
+    StoredTextKey stored{fontPath, pixelSize, rgb, wrapWidth, align, text};
+    return &texts_.emplace(std::move(stored), TextEntry{rendered, frame_}).first->second.rendered;
 }
 
 void FontCache::clear() {

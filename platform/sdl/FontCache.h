@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 
 struct SDL_Renderer;
@@ -40,6 +40,41 @@ public:
     void endFrame();
 
 private:
+    // What a rendered text is found by. Lookups compare borrowed views, so finding one copies nothing.
+    struct TextKey {
+        std::string_view font;
+        int pixelSize;
+        uint32_t rgb;
+        int wrapWidth;
+        Align align;
+        std::string_view text;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    struct StoredTextKey {
+        std::string font;
+        int pixelSize;
+        uint32_t rgb;
+        int wrapWidth;
+        Align align;
+        std::string text;
+        TextKey view() const { return {font, pixelSize, rgb, wrapWidth, align, text}; }
+    };
+    struct TextLess {
+        using is_transparent = void;
+        bool operator()(const StoredTextKey& a, const StoredTextKey& b) const { return a.view() < b.view(); }
+        bool operator()(const StoredTextKey& a, const TextKey& b) const { return a.view() < b; }
+        bool operator()(const TextKey& a, const StoredTextKey& b) const { return a < b.view(); }
+    };
+    using FontKey = std::pair<std::string_view, int>;
+    struct FontLess {
+        using is_transparent = void;
+        static FontKey view(const std::pair<std::string, int>& k) { return {k.first, k.second}; }
+        bool operator()(const std::pair<std::string, int>& a, const std::pair<std::string, int>& b) const {
+            return view(a) < view(b);
+        }
+        bool operator()(const std::pair<std::string, int>& a, const FontKey& b) const { return view(a) < b; }
+        bool operator()(const FontKey& a, const std::pair<std::string, int>& b) const { return a < view(b); }
+    };
     struct TextEntry {
         Rendered rendered;
         uint64_t lastUsed;
@@ -52,8 +87,8 @@ private:
     TTF_Font* font(const std::string& path, int pixelSize);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, TextEntry> texts_;
-    std::map<std::pair<std::string, int>, FontEntry> fonts_;
+    std::map<StoredTextKey, TextEntry, TextLess> texts_;
+    std::map<std::pair<std::string, int>, FontEntry, FontLess> fonts_;
     std::set<std::string> reported_;
     uint64_t frame_ = 0;
 };

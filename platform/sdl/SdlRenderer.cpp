@@ -74,8 +74,10 @@ void SdlRenderer::draw(World& world) {
     for (const WorldObject* root : world.roots()) {
         collect(*root);
     }
-    std::stable_sort(worldItems_.begin(), worldItems_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    // Hierarchy order among equal orders: the place in the list breaks ties, so no sort needs to be stable.
+    std::sort(worldItems_.begin(), worldItems_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
     drawWorld();
     drawUI();
     drawOverlays();
@@ -122,11 +124,11 @@ void SdlRenderer::collect(const WorldObject& object) {
             continue;
         }
         if (const auto* s = dynamic_cast<const Sprite*>(c.get())) {
-            worldItems_.push_back({s->sortingOrder, s, nullptr});
+            worldItems_.push_back({s->sortingOrder, worldItems_.size(), s, nullptr});
         } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
             // An effect on a widget is drawn with the widgets, in reference pixels.
             if (object.getComponent<UIRect>() == nullptr) {
-                worldItems_.push_back({p->sortingOrder, nullptr, p});
+                worldItems_.push_back({p->sortingOrder, worldItems_.size(), nullptr, p});
             }
         }
     }
@@ -176,17 +178,45 @@ void SdlRenderer::drawSprite(const Sprite& sprite) {
         c.y + reach < box_.y() || c.y - reach > box_.y() + box_.height()) {
         return;
     }
+    const int flip = ((sprite.flipX != (scale.x < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
+                     ((sprite.flipY != (scale.y < 0.0f)) ? SDL_FLIP_VERTICAL : 0);
+    const float angle = o.rotation();
+    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    if (angle == 0.0f && drawnAlike(sprite, w, h, flip) && drawExact(sprite, dst)) {
+        return;
+    }
     SDL_Texture* t = svgs_.texture(sprite.sprite.name, w, h);
     if (t == nullptr) {
         return;
     }
     setColor(t, sprite.color);
-    const int flip = ((sprite.flipX != (scale.x < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
-                     ((sprite.flipY != (scale.y < 0.0f)) ? SDL_FLIP_VERTICAL : 0);
-    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
     // World angles turn anticlockwise with y up; SDL's turn clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -o.rotation(), nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::drawnAlike(const Sprite& sprite, float w, float h, int flip) {
+    const SDL_Color s = sdlColor(sprite.color);
+    // Whole pixels as SDL's software renderer cuts a drawn rectangle down to them.
+    const Sprite::Drawn now{static_cast<int>(w), static_cast<int>(h),
+                            static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 |
+                                static_cast<uint32_t>(s.b) << 8 | s.a,
+                            flip};
+    const bool alike = now == sprite.drawn;
+    sprite.drawn = now;
+    return alike;
+}
+
+// A sprite drawn alike frame after frame is copied from a raster of exactly its size and colour: no
+// scaling and no modulation, and no blending at all when it is opaque.
+bool SdlRenderer::drawExact(const Sprite& sprite, const SDL_FRect& at) {
+    const Sprite::Drawn& d = sprite.drawn;
+    SDL_Texture* t = svgs_.exact(sprite.sprite.name, d.w, d.h, d.rgba, d.flip);
+    if (t == nullptr) {
+        return false;
+    }
+    const SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), d.w, d.h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::dot() {
@@ -357,7 +387,7 @@ void SdlRenderer::drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color colo
 }
 
 void SdlRenderer::drawText(const Text& text, const UIRect& rect) {
-    drawLabel(Text::fontPath(text.font), text.size, text.text, text.color, toTarget(rect.screenRect()),
+    drawLabel(fontPathOf(text.font), text.size, text.text, text.color, toTarget(rect.screenRect()),
               rect.screenScale(), alignOf(text.alignment));
 }
 
@@ -390,9 +420,18 @@ void SdlRenderer::drawLabel(const std::string& fontPath, float size, const std::
     SDL_RenderCopyF(renderer_, r->texture, nullptr, &dst);
 }
 
+const std::string& SdlRenderer::fontPathOf(const std::string& font) {
+    auto it = fontPaths_.find(font);
+    if (it == fontPaths_.end()) {
+        it = fontPaths_.emplace(font, Text::fontPath(font)).first;
+    }
+    return it->second;
+}
+
 void SdlRenderer::drawOverlays() {
-    const std::string font = Text::fontPath(Text::kDefaultFont);
-    for (const Overlay* overlay : Services::overlays()) {
+    const std::string& font = fontPathOf(Text::kDefaultFont);
+    Services::overlays(overlays_);
+    for (const Overlay* overlay : overlays_) {
         for (const OverlayItem& item : overlay->items()) {
             const SDL_FRect box = toTarget({item.rect.x, item.rect.y, item.rect.w, item.rect.h});
             if (item.fill.a > 0) {

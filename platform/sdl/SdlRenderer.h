@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct SDL_FRect;
 namespace updraft {
 
 class Image;
+class Overlay;
 class ParticleEffect;
 class Sprite;
 class Text;
@@ -44,6 +46,7 @@ public:
 private:
     struct WorldItem {
         int order;
+        size_t index;
         const Sprite* sprite;
         const ParticleEffect* effect;
     };
@@ -52,6 +55,9 @@ private:
     void collect(const WorldObject& object);
     void drawWorld();
     void drawSprite(const Sprite& sprite);
+    // Notes how the sprite is drawn now; true when it was drawn just so the last time.
+    static bool drawnAlike(const Sprite& sprite, float w, float h, int flip);
+    bool drawExact(const Sprite& sprite, const SDL_FRect& at);
     void drawParticles(const ParticleEffect& effect);
     void drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect);
     // `toTarget` turns a particle's position into a point of the render target; `ppu` its size into pixels.
@@ -60,6 +66,8 @@ private:
     void drawImage(const Image& image, const UIRect& rect);
     void drawText(const Text& text, const UIRect& rect);
     void drawOverlays();
+    // The font file of a font name, worked out once.
+    const std::string& fontPathOf(const std::string& font);
     void drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color color);
     void drawLabel(const std::string& fontPath, float size, const std::string& text, Color color,
                    const SDL_FRect& box, Vec3 scale, FontCache::Align align);
@@ -83,6 +91,8 @@ private:
     std::vector<Vec3> fan_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<const Overlay*> overlays_;
+    std::map<std::string, std::string, std::less<>> fontPaths_;
 };
 
 } // namespace updraft

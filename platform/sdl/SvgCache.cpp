@@ -1,6 +1,7 @@
 #include "platform/sdl/SvgCache.h"
 
 #include "platform/data/AssetCatalog.h"
+#include "platform/sdl/SurfacePixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -101,9 +102,9 @@ bool SvgCache::parseSize(const std::string& svgText, float& w, float& h) {
     return static_cast<bool>(box >> x >> y >> w >> h) && w > 0.0f && h > 0.0f;
 }
 
-bool SvgCache::naturalSize(const std::string& name, float& w, float& h) {
-    auto it = sizes_.find(name);
-    if (it == sizes_.end()) {
+int SvgCache::spriteOf(const std::string& name) {
+    auto it = ids_.find(name);
+    if (it == ids_.end()) {
         Size s{0.0f, 0.0f, false};
         if (isSafeAssetName(name)) {
             std::ifstream in(pathOf(name), std::ios::binary);
@@ -114,11 +115,20 @@ bool SvgCache::naturalSize(const std::string& name, float& w, float& h) {
         if (!s.ok) {
             reportOnce(name, "cannot read its width and height from " + pathOf(name));
         }
-        it = sizes_.emplace(name, s).first;
+        sprites_.push_back({name, s});
+        it = ids_.emplace(name, static_cast<int>(sprites_.size() - 1)).first;
     }
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.ok;
+    return sprites_[static_cast<size_t>(it->second)].size.ok ? it->second : -1;
+}
+
+bool SvgCache::naturalSize(const std::string& name, float& w, float& h) {
+    const int sprite = spriteOf(name);
+    if (sprite < 0) {
+        return false;
+    }
+    w = sprites_[static_cast<size_t>(sprite)].size.w;
+    h = sprites_[static_cast<size_t>(sprite)].size.h;
+    return true;
 }
 
 SDL_Surface* SvgCache::rasterize(const std::string& path, int w, int h) {
@@ -132,34 +142,87 @@ SDL_Surface* SvgCache::rasterize(const std::string& path, int w, int h) {
 }
 
 SDL_Texture* SvgCache::texture(const std::string& name, float w, float h) {
-    float nw = 0.0f;
-    float nh = 0.0f;
-    if (!naturalSize(name, nw, nh)) {
+    const int sprite = spriteOf(name);
+    if (sprite < 0) {
         return nullptr;
     }
+    const Size& size = sprites_[static_cast<size_t>(sprite)].size;
     // The raster keeps the SVG's aspect; it is made large enough in both directions for a stretched
     // sprite, and drawn scaled down in the other.
-    const float scale = std::max(w / nw, h / nh);
-    const int rw = rasterSide(nw * scale);
-    const int rh = rasterSide(nh * scale);
-    const std::string key = name + "@" + std::to_string(rw) + "x" + std::to_string(rh);
-    auto it = textures_.find(key);
-    if (it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+    const float scale = std::max(w / size.w, h / size.h);
+    const Key key{sprite, rasterSide(size.w * scale), rasterSide(size.h * scale), 0xffffffffu, 0, false};
+    if (SDL_Texture* t = find(key)) {
+        return t;
     }
-    SDL_Surface* surface = rasterize(pathOf(name), rw, rh);
+    SDL_Surface* surface = rasterize(pathOf(name), key.w, key.h);
     if (surface == nullptr) {
         reportOnce(name, std::string("cannot rasterise it: ") + SDL_GetError());
         return nullptr;
     }
+    return keep(key, surface, false);
+}
+
+SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgba, int flip) {
+    const int sprite = spriteOf(name);
+    if (sprite < 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        return nullptr;
+    }
+    const Key key{sprite, w, h, rgba, flip, true};
+    if (SDL_Texture* t = find(key)) {
+        return t;
+    }
+    SDL_Surface* surface = rasterizeCovering(sprite, w, h);
+    if (surface == nullptr) {
+        reportOnce(name, std::string("cannot rasterise it: ") + SDL_GetError());
+        return nullptr;
+    }
+    const bool opaque = SurfacePixels::tintAndFlip(surface, rgba, flip);
+    return keep(key, surface, opaque);
+}
+
+SDL_Texture* SvgCache::find(const Key& key) {
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        return nullptr;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+// Rasterised large enough in both directions, then scaled to exactly w x h (once, here, rather than at
+// every draw).
+SDL_Surface* SvgCache::rasterizeCovering(int sprite, int w, int h) {
+    const Sprite& s = sprites_[static_cast<size_t>(sprite)];
+    const float scale = std::max(static_cast<float>(w) / s.size.w, static_cast<float>(h) / s.size.h);
+    const int rw = std::max(w, std::min(kMaxSide, static_cast<int>(std::ceil(s.size.w * scale))));
+    const int rh = std::max(h, std::min(kMaxSide, static_cast<int>(std::ceil(s.size.h * scale))));
+    SDL_Surface* raw = rasterize(pathOf(s.name), rw, rh);
+    if (raw == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (argb == nullptr || (argb->w == w && argb->h == h)) {
+        return argb;
+    }
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized != nullptr && SDL_SoftStretchLinear(argb, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        sized = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return sized;
+}
+
+SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (t == nullptr) {
-        reportOnce(name, std::string("cannot make a texture: ") + SDL_GetError());
+        reportOnce(sprites_[static_cast<size_t>(key.sprite)].name,
+                   std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     textures_.emplace(key, Entry{t, frame_});
     return t;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -26,6 +27,11 @@ public:
 
     // The sprite for drawing at w x h target pixels; null when it cannot be read (reported once).
     SDL_Texture* texture(const std::string& name, float w, float h);
+
+    // A raster made for exactly w x h pixels with the colour (0xRRGGBBAA) and the flips (SDL_RendererFlip
+    // bits) worked into its pixels, to be drawn unscaled and unmodulated: copied without blending when
+    // it came out wholly opaque. For sprites drawn alike frame after frame; null as for texture().
+    SDL_Texture* exact(const std::string& name, int w, int h, uint32_t rgba, int flip);
     // The width and height the SVG file states; false when it cannot be read.
     bool naturalSize(const std::string& name, float& w, float& h);
 
@@ -51,14 +57,34 @@ private:
         float h;
         bool ok;
     };
+    // Sprites by a small number, so that finding a texture builds no string.
+    struct Key {
+        int sprite;
+        int w;
+        int h;
+        uint32_t rgba;
+        int flip;
+        bool exact;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Sprite {
+        std::string name;
+        Size size;
+    };
 
+    // The sprite's number, with its size read on first use; -1 when it cannot be read.
+    int spriteOf(const std::string& name);
+    SDL_Texture* find(const Key& key);
+    SDL_Surface* rasterizeCovering(int sprite, int w, int h);
+    SDL_Texture* keep(const Key& key, SDL_Surface* surface, bool opaque);
     std::string pathOf(const std::string& name) const;
     void reportOnce(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
     std::string spriteDir_;
-    std::map<std::string, Entry> textures_;
-    std::map<std::string, Size> sizes_;
+    std::map<Key, Entry> textures_;
+    std::map<std::string, int, std::less<>> ids_;
+    std::vector<Sprite> sprites_;
     std::set<std::string> reported_;
     uint64_t frame_ = 0;
 };

@@ -13,6 +13,8 @@ namespace {
 enum class PressOwner { Nobody, Game, Overlay };
 
 std::optional<ServiceSet> installed;
+// Every screen the installed services may show, in service order; the services keep theirs for good.
+std::vector<Overlay*> allOverlays;
 PressOwner pressOwner = PressOwner::Nobody;
 
 } // namespace
@@ -20,11 +22,22 @@ PressOwner pressOwner = PressOwner::Nobody;
 void Services::install(ServiceSet set) {
     set.completeWithDefaults();
     installed = std::move(set);
+    allOverlays.clear();
+    for (LoopService* service : {static_cast<LoopService*>(installed->ads.get()),
+                                 static_cast<LoopService*>(installed->gameServices.get()),
+                                 static_cast<LoopService*>(installed->ratePrompt.get())}) {
+        for (Overlay* overlay : service->overlays()) {
+            if (overlay != nullptr) {
+                allOverlays.push_back(overlay);
+            }
+        }
+    }
     pressOwner = PressOwner::Nobody;
 }
 
 void Services::reset() {
     installed.reset();
+    allOverlays.clear();
     pressOwner = PressOwner::Nobody;
 }
 
@@ -55,40 +68,55 @@ void Services::update(float unscaledDt) {
     set.ratePrompt->update(unscaledDt);
 }
 
-std::vector<Overlay*> Services::visibleOverlays() {
-    ServiceSet& set = current();
-    std::vector<Overlay*> visible;
-    for (LoopService* service :
-         {static_cast<LoopService*>(set.ads.get()), static_cast<LoopService*>(set.gameServices.get()),
-          static_cast<LoopService*>(set.ratePrompt.get())}) {
-        for (Overlay* overlay : service->overlays()) {
-            if (overlay != nullptr && overlay->visible()) {
-                visible.push_back(overlay);
-            }
+template <class T>
+void Services::visibleOverlays(std::vector<T*>& out) {
+    current();
+    out.clear();
+    // In stack order, service order among equals; placed one by one, as there are only a few.
+    for (Overlay* overlay : allOverlays) {
+        if (!overlay->visible()) {
+            continue;
+        }
+        auto at = std::find_if(out.begin(), out.end(), [overlay](const Overlay* o) {
+            return o->stackOrder() > overlay->stackOrder();
+        });
+        out.insert(at, overlay);
+    }
+}
+
+Overlay* Services::topOverlay() {
+    current();
+    Overlay* top = nullptr;
+    for (Overlay* overlay : allOverlays) {
+        if (overlay->visible() && (top == nullptr || overlay->stackOrder() >= top->stackOrder())) {
+            top = overlay;
         }
     }
-    std::sort(visible.begin(), visible.end(),
-              [](const Overlay* a, const Overlay* b) { return a->stackOrder() < b->stackOrder(); });
-    return visible;
+    return top;
 }
 
 std::vector<const Overlay*> Services::overlays() {
-    const auto visible = visibleOverlays();
-    return {visible.begin(), visible.end()};
+    std::vector<const Overlay*> visible;
+    overlays(visible);
+    return visible;
+}
+
+void Services::overlays(std::vector<const Overlay*>& out) {
+    visibleOverlays(out);
 }
 
 bool Services::overlayActive() {
-    return !visibleOverlays().empty();
+    return topOverlay() != nullptr;
 }
 
 bool Services::pointerDown(float x, float y) {
-    const auto visible = visibleOverlays();
-    if (visible.empty()) {
+    Overlay* top = topOverlay();
+    if (top == nullptr) {
         pressOwner = PressOwner::Game;
         return false;
     }
     pressOwner = PressOwner::Overlay;
-    visible.back()->pointerDown(x, y);
+    top->pointerDown(x, y);
     return true;
 }
 
@@ -97,9 +125,8 @@ bool Services::pointerUp(float x, float y) {
     if (owner == PressOwner::Game) {
         return false;
     }
-    const auto visible = visibleOverlays();
-    if (!visible.empty()) {
-        visible.back()->pointerUp(x, y);
+    if (Overlay* top = topOverlay()) {
+        top->pointerUp(x, y);
         return true;
     }
     // The screen that took the press closed before the release.

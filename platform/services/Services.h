@@ -26,8 +26,9 @@ public:
     // outcomes they owe the game. Outcomes reach the game from here only.
     static void update(float unscaledDt);
 
-    // The visible service screens, the top one last.
+    // The visible service screens, the top one last (into `out`, which keeps its room, for drawing).
     static std::vector<const Overlay*> overlays();
+    static void overlays(std::vector<const Overlay*>& out);
     // While true the game below gets no pointer input.
     static bool overlayActive();
     // In reference pixels; true when a service screen took the event. A release goes where its press
@@ -37,7 +38,10 @@ public:
 
 private:
     static ServiceSet& current();
-    static std::vector<Overlay*> visibleOverlays();
+    template <class T>
+    static void visibleOverlays(std::vector<T*>& out);
+    // The last of the visible screens with the highest stack order: the one on top.
+    static Overlay* topOverlay();
 };
 
 } // namespace updraft

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/world/RoutineFrames.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -15,6 +18,9 @@ class Routine {
 public:
     struct promise_type {
         float waitSeconds = 0.0f;
+
+        static void* operator new(size_t size) { return RoutineFrames::take(size); }
+        static void operator delete(void* frame, size_t size) noexcept { RoutineFrames::give(frame, size); }
 
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};

@@ -11,11 +11,13 @@ namespace updraft {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
+Vec3 turned(Vec3 v, float c, float s) {
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
 Vec3 rotateZ(Vec3 v, float degrees) {
     float r = degrees * kDegToRad;
-    float c = std::cos(r);
-    float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    return turned(v, std::cos(r), std::sin(r));
 }
 
 float safeInverse(float v) {
@@ -73,6 +75,7 @@ void WorldObject::setParent(WorldObject* parent, bool keepWorld) {
     }
     parent_ = parent;
     ++world_->structureVersion_;
+    transformsChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     } else {
@@ -84,6 +87,7 @@ void WorldObject::setParent(WorldObject* parent, bool keepWorld) {
         Vec3 ps = parent_ != nullptr ? parent_->lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
         localScale_ = {worldScale.x * safeInverse(ps.x), worldScale.y * safeInverse(ps.y),
                        worldScale.z * safeInverse(ps.z)};
+        transformsChanged();
     }
     world_->sync(*this);
 }
@@ -124,30 +128,50 @@ bool WorldObject::isDescendantOf(const WorldObject& other) const {
     return false;
 }
 
+const WorldObject::WorldTransform& WorldObject::worldTransform() const {
+    if (cachedEpoch_ == transformEpoch_) {
+        return cached_;
+    }
+    WorldTransform t{localPosition_, localScale_, localRotation_, 0.0f, 0.0f};
+    if (parent_ != nullptr) {
+        const WorldTransform& p = parent_->worldTransform();
+        t.position = p.position + turned(scaleBy(localPosition_, p.scale), p.cos, p.sin);
+        t.rotation = p.rotation + localRotation_;
+        t.scale = scaleBy(p.scale, localScale_);
+    }
+    const float r = t.rotation * kDegToRad;
+    t.cos = std::cos(r);
+    t.sin = std::sin(r);
+    cached_ = t;
+    cachedEpoch_ = transformEpoch_;
+    return cached_;
+}
+
 Vec3 WorldObject::position() const {
-    return parent_ != nullptr ? parent_->transformPoint(localPosition_) : localPosition_;
+    return worldTransform().position;
 }
 
 void WorldObject::setPosition(Vec3 worldPosition) {
     localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+    transformsChanged();
 }
 
 float WorldObject::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_;
+    return worldTransform().rotation;
 }
 
 void WorldObject::setRotation(float worldDegrees) {
     localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
+    transformsChanged();
 }
 
 Vec3 WorldObject::lossyScale() const {
-    return parent_ != nullptr ? scaleBy(parent_->lossyScale(), localScale_) : localScale_;
+    return worldTransform().scale;
 }
 
 Vec3 WorldObject::transformPoint(Vec3 local) const {
-    Vec3 s = lossyScale();
-    Vec3 p = rotateZ(scaleBy(local, s), rotation());
-    return position() + p;
+    const WorldTransform& t = worldTransform();
+    return t.position + turned(scaleBy(local, t.scale), t.cos, t.sin);
 }
 
 Vec3 WorldObject::inverseTransformPoint(Vec3 world) const {
@@ -157,7 +181,8 @@ Vec3 WorldObject::inverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 WorldObject::up() const {
-    return rotateZ({0.0f, 1.0f, 0.0f}, rotation());
+    const WorldTransform& t = worldTransform();
+    return turned({0.0f, 1.0f, 0.0f}, t.cos, t.sin);
 }
 
 void WorldObject::setUp(Vec3 up) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Vec3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +49,20 @@ public:
 
     // Transform.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        transformsChanged();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        transformsChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        transformsChanged();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 worldPosition);
@@ -116,6 +126,20 @@ public:
 private:
     friend class World;
     friend class Component;
+
+    // The world transform, worked out the way the parent chain gives it, kept until any transform or
+    // parent in any world changes.
+    struct WorldTransform {
+        Vec3 position;
+        Vec3 scale;
+        float rotation;
+        float cos;
+        float sin;
+    };
+    const WorldTransform& worldTransform() const;
+    static void transformsChanged() { ++transformEpoch_; }
+    static inline uint64_t transformEpoch_ = 1;
+
     void attach(std::unique_ptr<Component> component, bool stepsEachFrame);
     void removeChild(WorldObject* child);
 
@@ -131,6 +155,8 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    mutable WorldTransform cached_{};
+    mutable uint64_t cachedEpoch_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -310,7 +310,7 @@ TEST(BossTest, ALaterDefeatPaysOnlyAndTheNextAppearanceFinishesTheInterruptedAtt
     EXPECT_EQ(w.boss->behaviourNum, 0);
 }
 
-TEST(BossTest, NoStarOrPopUpWithFiveStarsWonOrInTheTutorial) {
+TEST(BossTest, NoStarOrPopUpWithFiveStarsWonAndInTheTutorialTheTutorialIsToldInstead) {
     for (bool tutorial : {false, true}) {
         BossWorld w;
         w.start();
@@ -325,7 +325,9 @@ TEST(BossTest, NoStarOrPopUpWithFiveStarsWonOrInTheTutorial) {
         EXPECT_TRUE(w.boss->defeated);
         EXPECT_EQ(w.star->parent(), w.bossObject);
         EXPECT_FALSE(w.star->activeSelf());
-        EXPECT_EQ(w.popUp->text->text, tutorial ? "" : "Hard Mode Activated !!!");
+        // The tutorial is told instead, and shows its own last line.
+        EXPECT_EQ(w.popUp->text->text,
+                  tutorial ? "Woow. You're a talented ballon pilot." : "Hard Mode Activated !!!");
     }
 }
 
@@ -359,6 +361,20 @@ TEST(BossTest, TheBalloonDownSendsTheBossAwayAndItsRecoveryBringsItBackAfterFive
     w.frames(2);
     EXPECT_TRUE(w.boss->atacking);
     EXPECT_EQ(w.boss->behaviourNum, 0);
+}
+
+TEST(BossTest, ABalloonLostWhileTheBeatenBossLeavesDoesNotBringTheFightBack) {
+    BossWorld w;
+    w.start();
+    w.activate();
+    w.frames(10);
+    w.boss->bossfightTimer = 0.001f;
+    w.frame();
+    ASSERT_TRUE(w.boss->defeated);
+    w.balloon->balloonAlive = false;
+    ASSERT_TRUE(w.until([&] { return !w.bossObject->activeSelf(); }));
+    EXPECT_FALSE(w.items->bossfight);
+    EXPECT_TRUE(w.scheduler->endOfCycle) << "the waves the defeat restarted stay on";
 }
 
 } // namespace

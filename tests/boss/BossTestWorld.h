@@ -10,6 +10,7 @@
 #include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
+#include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
 #include "platform/media/Image.h"
 #include "platform/media/Sprite.h"
@@ -30,9 +31,9 @@ inline constexpr Color kBarColor{0.4f, 0.2f, 0.8f, 0.9f};
 inline constexpr Color kHurt{1.0f, 0.0f, 0.0f, 1.0f};
 
 // A level in miniature around the boss: the pool (kinds 0 .. 20), the balloon's liveness, the contacts'
-// tutorial flag, the item spawner's flags, the scheduler, the difficulty ramp, the score's boss reward and
-// the pop-up line, and the boss with anchors, spike, ring, star, bar, arms (three pieces a side, two guns)
-// and face. The boss is inactive until a test calls activate().
+// tutorial flag and the tutorial itself, the item spawner's flags, the scheduler, the difficulty ramp, the
+// score's boss reward and the pop-up line, and the boss with anchors, spike, ring, star, bar, arms (three
+// pieces a side, two guns) and face. The boss is inactive until a test calls activate().
 class BossWorld {
 public:
     explicit BossWorld(int engineLvl = 0) : pool(21) {
@@ -47,6 +48,7 @@ public:
         score->bossKillReward = 3;
         popUp = w.createObject("PopUp")->addComponent<InfoTextPopUp>();
         popUp->text = w.createObject("Line", &popUp->object())->addComponent<Text>();
+        tutorial = disabled<HowToPlay>("Tutorial");
         items = disabled<ItemSpawner>("Items");
         items->canSpawnStar = true;
         buildBoss();
@@ -84,6 +86,7 @@ public:
     DifficultyController* difficulty = nullptr;
     ScoreManager* score = nullptr;
     InfoTextPopUp* popUp = nullptr;
+    HowToPlay* tutorial = nullptr;
     ItemSpawner* items = nullptr;
     WorldObject* bossObject = nullptr;
     Boss* boss = nullptr;

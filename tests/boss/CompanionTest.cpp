@@ -110,6 +110,8 @@ TEST(CompanionTest, TheDiveBlowsUpBesideTheBalloonAndACommandWhileRechargingChan
     EXPECT_TRUE(w.blastSounded());
     EXPECT_TRUE(w.game->slowDownTime);
     EXPECT_TRUE(w.burst->isPlaying());
+    EXPECT_TRUE(w.faces[1]->activeSelf()) << "the balloon looks confident";
+    EXPECT_FALSE(w.faces[0]->activeSelf());
     w.companion->Atack();
     w.seconds(1.05f);
     EXPECT_FALSE(w.blast->activeSelf());
@@ -138,6 +140,7 @@ TEST(CompanionTest, ItBurstsWithTheBalloonWithoutABlastAndIsReadyAtOnceAfterTheR
     EXPECT_FALSE(w.blast->activeSelf());
     EXPECT_FALSE(w.blastSounded());
     EXPECT_FALSE(w.game->slowDownTime);
+    EXPECT_FALSE(w.faces[1]->activeSelf());
     EXPECT_EQ(w.position(), at) << "it stops with the balloon";
     w.p.balloon->balloonAlive = true;
     w.companion->Recover();

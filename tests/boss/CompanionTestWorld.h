@@ -3,6 +3,7 @@
 #include "game/boss/Companion.h"
 #include "game/boss/CompanionTimer.h"
 #include "game/player/BalloonCollisions.h"
+#include "game/player/Face.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/GameManager.h"
 #include "platform/media/Image.h"
@@ -37,6 +38,7 @@ public:
         game = w.createObject("Game")->addComponent<GameManager>();
         game->setEnabled(false);
         buildAudio();
+        buildFace();
         buildCompanion();
         buildGauge();
         p.startFlying();
@@ -64,8 +66,17 @@ public:
     WorldObject* blast = nullptr;
     ParticleEffect* dive = nullptr;
     ParticleEffect* burst = nullptr;
+    // The balloon's faces at rest, confident and frightened.
+    std::vector<WorldObject*> faces;
 
 private:
+    void buildFace() {
+        WorldObject* o = p.world.createObject("BalloonFace", &p.balloon->object());
+        for (const char* name : {"Rest", "Confident", "Fright"}) {
+            faces.push_back(p.world.createObject(name, o));
+        }
+        o->addComponent<Face>()->faces01 = faces;
+    }
     ParticleEffect* effect(const char* name, WorldObject* parent, bool playing) {
         auto* e = p.world.createObject(name, parent)->addComponent<ParticleEffect>();
         e->playOnActivate = playing;

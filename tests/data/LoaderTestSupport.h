@@ -73,6 +73,8 @@ public:
 class Scoreboard : public Component, public SingleInstance<Scoreboard> {
 public:
     int total = 0;
+    // It comes before the screen's other components unless the screen file says otherwise.
+    Scoreboard() { setOrder(-7); }
     void onCreated() override { registerInstance(); }
     void Add(int n) { total += n; }
 };

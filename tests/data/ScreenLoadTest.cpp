@@ -57,6 +57,8 @@ TEST_F(ScreenLoad, GoodScreenSetsEveryFieldAndResolvesForwardReferences) {
     auto* g = player->getComponent<Gadget>();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->order(), 5);
+    EXPECT_EQ(world.find("/Score")->getComponent<Scoreboard>()->order(), -7)
+        << "a component keeps its own order when the file gives none";
     EXPECT_EQ(g->count, 7);
     EXPECT_EQ(g->speed, 2.5f);
     EXPECT_TRUE(g->flag);

@@ -103,7 +103,7 @@ public:
         }
     }
 
-    std::deque<WorldObject*>& queue(int k) { return pool->poolDictionary.at(k); }
+    RingQueue<WorldObject*>& queue(int k) { return pool->poolDictionary.at(k); }
 
     // Another object carrying `tag`, to touch the object under test with.
     WorldObject& tagged(const std::string& tag) {

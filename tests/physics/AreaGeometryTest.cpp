@@ -23,6 +23,31 @@ struct BoxCapsuleCase {
     bool touching;
 };
 
+TEST_F(AreaGeometry, ShapesAtTheEdgeOfALargeBox) {
+    // A play-area-sized box (half extents 3.6 x 6.4) and a circle of radius 0.1 at x: deep inside, near
+    // the inside of the edge, straddling it, a hair outside, well outside, and the same turned a little
+    // (no shortcut for a turned box).
+    const struct {
+        float x;
+        float boxDegrees;
+        bool touching;
+    } cases[] = {
+        {0.0f, 0.0f, true},  {3.45f, 0.0f, true},    {3.4995f, 0.0f, true},
+        {3.69f, 0.0f, true}, {3.7005f, 0.0f, false}, {3.8f, 0.0f, false},
+        {3.45f, 0.5f, true}, {3.8f, 0.5f, false},    {0.0f, 0.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circle at x " << c.x << ", box turned " << c.boxDegrees);
+        WorldObject* box = world.createObject("Box");
+        box->setRotation(c.boxDegrees);
+        box->addComponent<BoxArea>()->size = {7.2f, 12.8f};
+        WorldObject* circle = world.createObject("Circle");
+        circle->setPosition({c.x, 0.0f, 0.0f});
+        circle->addComponent<CircleArea>()->radius = 0.1f;
+        EXPECT_EQ(touchOnce(box, circle), c.touching);
+    }
+}
+
 TEST_F(AreaGeometry, ATurnedBoxAgainstACapsule) {
     // A 2 x 0.5 box at the origin; a 0.5 x 2 capsule (radius 0.25, vertical when not turned). Apart from
     // the skin check the margins are at least 0.05; the 45 degree miss has overlapping bounding boxes.
