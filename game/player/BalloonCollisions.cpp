@@ -6,6 +6,7 @@
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
 #include "game/player/BalloonController.h"
+#include "game/player/BalloonWreck.h"
 #include "game/player/Face.h"
 #include "game/player/ShieldTimer.h"
 #include "game/player/Thorns.h"
@@ -158,6 +159,9 @@ Routine BalloonCollisions::Explosion() {
     ShowBalloon(false);
     SetColliders(false);
     ExplosionEffect();
+    if (BalloonWreck::instance != nullptr) {
+        BalloonWreck::instance->Burst();
+    }
     if (BalloonController::instance != nullptr) {
         BalloonController::instance->balloonAlive = false;
     }
@@ -216,6 +220,9 @@ void BalloonCollisions::Recover() {
     object().setRotation(0.0f);
     SetColliders(true);
     ExplosionEffect();
+    if (BalloonWreck::instance != nullptr) {
+        BalloonWreck::instance->Hide();
+    }
     ShowBalloon(true);
     if (GameManager::instance != nullptr) {
         GameManager::instance->StartCountDown();

@@ -2,6 +2,7 @@
 
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
+#include "game/player/BalloonWreck.h"
 #include "game/player/DragControl.h"
 #include "platform/data/Registry.h"
 #include "platform/media/Animator.h"
@@ -105,10 +106,19 @@ void registerBalloonCollisions(Registry& r) {
 
 } // namespace
 
+void registerBalloonWreck(Registry& r) {
+    r.add<BalloonWreck>("BalloonWreck")
+        .field("anim", &BalloonWreck::anim)
+        .field("effects", &BalloonWreck::effects)
+        .op("Burst", &BalloonWreck::Burst)
+        .op("Hide", &BalloonWreck::Hide);
+}
+
 void registerPlayerComponents(Registry& registry) {
     registerBalloonController(registry);
     registerDragControl(registry);
     registerBalloonCollisions(registry);
+    registerBalloonWreck(registry);
 }
 
 } // namespace updraft

@@ -18,8 +18,13 @@ constexpr size_t kLooks = 6;
 
 } // namespace
 
+// The look is set at once as well as on the first frame, so the curtain that opens over a new screen is
+// never drawn in the template's look for the frame before.
 void Fader::onCreated() {
     registerInstance();
+    if (!inLvl) {
+        FaderColorSet();
+    }
 }
 
 // A level screen's clouds keep their own look; elsewhere every selectable level needs one.

@@ -266,7 +266,7 @@ bool AssetLoader::loadScreenJson(World& world, const std::string& jsonText, cons
     return ok;
 }
 
-std::vector<LoadError> AssetLoader::checkAll() {
+std::vector<LoadError> AssetLoader::checkAll(const ScreenInspector& inspect) {
     std::vector<LoadError> errors;
     AssetLoader loader(assetDir_, registry_);
     loader.clipExists_ = clipExists_;
@@ -279,7 +279,9 @@ std::vector<LoadError> AssetLoader::checkAll() {
         }
         World scratch;
         scratch.beginBatch();
-        loader.loadScreen(scratch, index, errors);
+        if (loader.loadScreen(scratch, index, errors) && inspect) {
+            inspect(scratch, displayName("screens/" + fs::path(files.front()).filename().string()), errors);
+        }
         for (WorldObject* o : scratch.roots()) {
             scratch.destroy(o);
         }

@@ -44,8 +44,11 @@ public:
                         std::vector<LoadError>& errors);
 
     // Every problem of every template and screen: each screen is loaded into a scratch world of its own and
-    // destroyed again without running hooks. The templates in use here are not touched.
-    std::vector<LoadError> checkAll();
+    // destroyed again without running hooks. The templates in use here are not touched. A screen that
+    // loads is shown to `inspect` (with its file as errors name it) before it goes, for checks the loader
+    // cannot make itself.
+    using ScreenInspector = std::function<void(World&, const std::string& file, std::vector<LoadError>&)>;
+    std::vector<LoadError> checkAll(const ScreenInspector& inspect = {});
 
     // How sound clip names are checked; any name is accepted until this is set.
     void setClipExists(std::function<bool(const std::string&)> check) { clipExists_ = std::move(check); }

@@ -7,6 +7,7 @@
 #include "platform/media/ReferenceScreen.h"
 #include "platform/media/Sprite.h"
 #include "platform/media/Text.h"
+#include "platform/sdl/TextFit.h"
 #include "platform/services/Overlay.h"
 #include "platform/services/Services.h"
 #include "platform/world/World.h"
@@ -401,7 +402,9 @@ void SdlRenderer::drawLabel(const std::string& fontPath, float size, const std::
     // Rendered at the widget's unscaled size, so a text whose scale animates is not rendered anew each
     // frame; the scale stretches the texture.
     const int pixels = static_cast<int>(std::lround(size * box_.scale()));
-    const int wrap = static_cast<int>(std::floor(box.w / sx));
+    // Lines wrap short of the box's sides, so a text of several lines keeps its padding there too.
+    const float padding = 2.0f * TextFit::kSidePadding * box_.scale();
+    const int wrap = std::max(1, static_cast<int>(std::floor((box.w - padding) / sx)));
     const SDL_Color c = sdlColor(color);
     const FontCache::Rendered* r = fonts_.render(fontPath, pixels, text, c.r, c.g, c.b, wrap, align);
     if (r == nullptr) {

@@ -57,10 +57,11 @@ TEST_F(FaderTest, ALevelBeyondTheLooksLeavesTheCloudsAsTheyAre) {
         game.restart(kMenu);
         game.prefs.setInt(PrefKeys::Lvl, lvl);
         game.prefs.setInt(PrefKeys::FirstStart, 1);
+        const std::string before = game.cloud(0)->sprite.name;
         game.frames(1);
-        expectLook("clouds/level");
+        expectLook(before);
         Fader::instance->FadeIn();
-        expectLook("clouds/level");
+        expectLook(before);
         EXPECT_FALSE(Fader::instance->canPause);
     }
 }

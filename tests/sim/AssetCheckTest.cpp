@@ -1,4 +1,5 @@
 #include "tools/sim/AssetCheck.h"
+#include "platform/media/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,28 @@ TEST_F(AssetCheck, NamesWhatAnArmedHazardTemplateLacks) {
         EXPECT_NE(err.str().find("Hazard.json"), std::string::npos) << err.str();
         EXPECT_NE(err.str().find(c.reported), std::string::npos) << err.str();
     }
+}
+
+TEST_F(AssetCheck, ReportsATextThatDoesNotFitItsBox) {
+    if (!fs::exists(Text::fontPath(Text::kDefaultFont))) {
+        GTEST_SKIP() << "the game's font is not installed";
+    }
+    // One box is too narrow for its word, one too low for its two lines; the last text fits with room.
+    write("screens/1-menu.json", R"({"objects": [
+      {"name": "Narrow", "components": [{"type": "UIRect", "size": [200, 120]},
+                                        {"type": "Text", "text": "Unbelievable", "size": 60}]},
+      {"name": "Low", "components": [{"type": "UIRect", "size": [400, 70]},
+                                     {"type": "Text", "text": "Two lines of words here", "size": 60}]},
+      {"name": "Roomy", "components": [{"type": "UIRect", "size": [600, 160]},
+                                       {"type": "Text", "text": "Play", "size": 60}]}
+    ]})");
+    EXPECT_EQ(check(), 1);
+    const std::string report = err.str();
+    EXPECT_NE(report.find("1-menu.json: /Narrow: the text \"Unbelievable\" at size 60 needs "),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("/Low: the text \"Two lines of words here\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("/Roomy"), std::string::npos) << report;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/boss/PoolKindCheck.h"
 #include "platform/data/AssetLoader.h"
 #include "platform/media/AudioClips.h"
+#include "platform/sdl/TextFit.h"
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
 #include "tools/sim/SimSetup.h"
@@ -52,7 +53,13 @@ int checkAssets(const std::string& assetDir, std::ostream& out, std::ostream& er
     registerComponentsAndClips();
     AssetLoader loader(assetDir);
     loader.setClipExists([](const std::string& name) { return AudioClips::exists(name); });
-    std::vector<LoadError> errors = loader.checkAll();
+    TextFit fit;
+    std::vector<LoadError> errors =
+        loader.checkAll([&fit](World& world, const std::string& file, std::vector<LoadError>& found) {
+            for (const std::string& problem : fit.problems(world)) {
+                found.push_back({file, "", problem});
+            }
+        });
     if (errors.empty()) {
         checkPoolKinds(loader, errors);
     }
