@@ -3,8 +3,8 @@
 // environment's (dummy unless told otherwise; DISPLAY=:N SDL_VIDEODRIVER=x11 for a plain X server).
 // Progress and the services' data live in memory here, where the app opens two SQLite files.
 #include "bench/LevelSession.h"
-#include "platform/data/Runtime.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/services/HeadlessHost.h"
 #include "platform/services/ServiceSet.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/data/Runtime.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/runtime/Runtime.h"
 
 #include <memory>
 

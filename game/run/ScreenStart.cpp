@@ -3,10 +3,10 @@
 #include "game/presentation/AudioManager.h"
 #include "game/run/PrefKeys.h"
 #include "game/services/AdsManager.h"
-#include "platform/data/Runtime.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/SoundSource.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/Services.h"
 

@@ -5,6 +5,7 @@
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace updraft {
@@ -68,7 +69,7 @@ void ObjectBuilder::resolveReferences() {
     for (Reference& r : references) {
         WorldObject* target = nullptr;
         if (r.base == nullptr) {
-            target = world_.find(r.path);
+            target = findFromRoot(r.path);
         } else {
             target = r.path == "." ? r.base : r.base->find(r.path);
         }
@@ -82,6 +83,22 @@ void ObjectBuilder::resolveReferences() {
         }
     }
     checkComponents();
+}
+
+// The objects this load built come first: one kept from the last screen may carry the same path, and it
+// may be about to go (a manager of the new screen replacing the kept one).
+WorldObject* ObjectBuilder::findFromRoot(std::string_view path) const {
+    const std::string_view relative = path.substr(std::min(path.find_first_not_of('/'), path.size()));
+    const std::string_view rootName = relative.substr(0, relative.find('/'));
+    const std::string_view rest = relative.substr(rootName.size());
+    for (WorldObject* root : roots_) {
+        if (root->parent() == nullptr && root->name() == rootName) {
+            if (WorldObject* found = root->find(rest)) {
+                return found;
+            }
+        }
+    }
+    return world_.find(path);
 }
 
 void ObjectBuilder::checkComponents() {

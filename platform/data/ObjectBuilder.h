@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace updraft {
@@ -45,6 +46,7 @@ public:
     bool clipExists(const std::string& name) override;
 
 private:
+    WorldObject* findFromRoot(std::string_view path) const;
     struct Reference {
         // The template copy's root a relative path starts at; null for an absolute path.
         WorldObject* base;

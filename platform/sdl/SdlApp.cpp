@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
-#include "platform/data/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/world/Time.h"

@@ -81,6 +81,25 @@ TEST_F(ScreenLoad, GoodScreenSetsEveryFieldAndResolvesForwardReferences) {
     EXPECT_EQ(world.find("/Score")->getComponent<Scoreboard>()->total, 4);
 }
 
+// A kept object of the last screen may share its path with one the new screen brings (a manager that
+// replaces the kept one); the new screen's references must reach its own.
+TEST_F(ScreenLoad, AbsoluteReferencesPreferTheScreensOwnObjectsToKeptOnes) {
+    assets.write("screens/1-menu.json", R"({"objects": [
+      {"name": "Services", "keepAcrossLoads": true, "children": [{"name": "Dialog"}]},
+      {"name": "User", "components": [{"type": "TestGadget", "target": "/Services/Dialog"}]}
+    ]})");
+    ASSERT_TRUE(loadTemplates());
+    ASSERT_TRUE(world.loadScreenNow(1)) << ::testing::PrintToString(messages(errors));
+    WorldObject* keptDialog = world.find("/Services/Dialog");
+    ASSERT_TRUE(world.loadScreenNow(1)) << ::testing::PrintToString(messages(errors));
+
+    auto* user = world.find("/User")->getComponent<Gadget>();
+    ASSERT_NE(user->target, nullptr);
+    EXPECT_NE(user->target, keptDialog);
+    EXPECT_EQ(user->target->parent()->name(), "Services");
+    EXPECT_NE(user->target->parent(), keptDialog->parent());
+}
+
 TEST_F(ScreenLoad, NoHookRunsBeforeEveryReferenceIsSet) {
     assets.write("screens/1-menu.json", R"({"objects": [
       {"name": "Checker", "components": [{"type": "TestChecker", "target": "/Later", "marker": "/Later/Inner"}]},

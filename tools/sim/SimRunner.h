@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/data/Runtime.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/world/KeyGestures.h"
 #include "tools/sim/Command.h"
 #include "tools/sim/ExpressionEvaluator.h"

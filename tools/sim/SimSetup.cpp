@@ -3,8 +3,8 @@
 #include "game/GameComponents.h"
 #include "game/presentation/GameClips.h"
 #include "platform/data/Registry.h"
-#include "platform/data/Runtime.h"
 #include "platform/media/AudioClips.h"
+#include "platform/runtime/Runtime.h"
 
 #include <cstdlib>
 

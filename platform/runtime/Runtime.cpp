@@ -1,4 +1,4 @@
-#include "platform/data/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include "platform/media/AudioClips.h"
 #include "platform/media/AudioComponents.h"
