@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/boss/ArmedHazardComponents.h"
 #include "game/boss/BossComponents.h"
 #include "game/hazards/CollectComponents.h"
 #include "game/hazards/HazardComponents.h"
@@ -34,6 +35,7 @@ void registerGameComponents(Registry& registry) {
     registerAchievementComponents(registry);
     registerWidgetComponents(registry);
     registerLookComponents(registry);
+    registerArmedHazardComponents(registry);
 }
 
 } // namespace updraft

@@ -1,5 +1,6 @@
 #include "game/presentation/SoundBank.h"
 
+#include "game/presentation/SynthAlarms.h"
 #include "game/presentation/SynthEffects.h"
 #include "game/presentation/SynthEngines.h"
 #include "game/presentation/SynthExplosions.h"
@@ -50,6 +51,11 @@ std::vector<ClipSpec> makeClips() {
         track(2, renderTrack3),
         track(3, renderTrack4),
         track(4, renderTrack5),
+        effect("sfx/rocket-alert", kAlertSeconds, renderRocketAlert),
+        effect("sfx/rocket-flight", kFlightSeconds, renderRocketFlight),
+        effect("sfx/missile-alert", kAlertSeconds, renderMissileAlert),
+        effect("sfx/missile-flight", kFlightSeconds, renderMissileFlight),
+        effect("sfx/asteroid", kRumbleSeconds, renderAsteroidRumble),
     };
 }
 } // namespace

@@ -142,7 +142,9 @@ std::optional<ObjectDesc> DescriptionReader::readTemplateUse(const nlohmann::jso
     copy.templateRoot = true;
     for (const auto& [key, value] : j.items()) {
         std::string here = at + "/" + pointerStep(key);
-        if (key != "template" && key != "overrides" && !readCommonKey(key, value, here, copy)) {
+        if (key == "children") {
+            replaceChildren(value, here, depth + 1, copy);
+        } else if (key != "template" && key != "overrides" && !readCommonKey(key, value, here, copy)) {
             error(here, "unknown key '" + key + "' in a template use");
         }
     }
@@ -190,6 +192,23 @@ void DescriptionReader::readChildren(const nlohmann::json& j, const std::string&
     for (size_t n = 0; n < j.size(); ++n) {
         if (auto child = readObject(j[n], indexStep(at, n), depth)) {
             out.children.push_back(std::move(*child));
+        }
+    }
+}
+
+// A template use's own children take the place of the template's children of the same name; the others
+// are added after them.
+void DescriptionReader::replaceChildren(const nlohmann::json& j, const std::string& at, int depth,
+                                        ObjectDesc& copy) {
+    ObjectDesc given;
+    readChildren(j, at, depth, given);
+    for (ObjectDesc& child : given.children) {
+        auto same = std::find_if(copy.children.begin(), copy.children.end(),
+                                 [&child](const ObjectDesc& c) { return c.name == child.name; });
+        if (same != copy.children.end()) {
+            *same = std::move(child);
+        } else {
+            copy.children.push_back(std::move(child));
         }
     }
 }

@@ -36,6 +36,7 @@ private:
     bool readCommonKey(const std::string& key, const nlohmann::json& value, const std::string& at,
                        ObjectDesc& out);
     void readChildren(const nlohmann::json& j, const std::string& at, int depth, ObjectDesc& out);
+    void replaceChildren(const nlohmann::json& j, const std::string& at, int depth, ObjectDesc& copy);
     void readComponents(const nlohmann::json& j, const std::string& at, ObjectDesc& out);
     void readComponent(const nlohmann::json& j, const std::string& at, ObjectDesc& out);
     void applyOverrides(const nlohmann::json& j, const std::string& at, const std::string& templateName,

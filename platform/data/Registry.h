@@ -66,6 +66,8 @@ struct FieldInfo {
     std::string typeName;
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> load;
     std::function<Value(const Component&)> read;
+    // Set for a static field of the class, read without an instance.
+    std::function<Value()> readStatic;
 };
 
 struct OperationInfo {
@@ -298,21 +300,38 @@ public:
     ClassBuilder& field(const std::string& name, M T::*member) {
         using Traits = FieldTraits<M>;
         info_.fields.push_back(
-            {name, Traits::name,
+            {name,
+             Traits::name,
              [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                  Traits::load(static_cast<T&>(c).*member, j, ctx);
              },
-             [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); }});
+             [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); },
+             {}});
         return *this;
     }
 
     // A value worked out when read (for the runner), not loaded from screen files.
     ClassBuilder& computed(const std::string& name, Value (*read)(const T&)) {
-        info_.fields.push_back({name, "computed",
+        info_.fields.push_back({name,
+                                "computed",
                                 [name](Component&, const nlohmann::json&, FieldContext& ctx) {
                                     ctx.error("'" + name + "' cannot be set");
                                 },
-                                [read](const Component& c) { return read(static_cast<const T&>(c)); }});
+                                [read](const Component& c) { return read(static_cast<const T&>(c)); },
+                                {}});
+        return *this;
+    }
+
+    // A static field: one value for the whole class, read without an instance and never loaded.
+    template <class M>
+    ClassBuilder& staticField(const std::string& name, const M* member) {
+        using Traits = FieldTraits<M>;
+        info_.fields.push_back({name, Traits::name,
+                                [name](Component&, const nlohmann::json&, FieldContext& ctx) {
+                                    ctx.error("'" + name + "' is shared by the class and cannot be set");
+                                },
+                                [member](const Component&) { return Traits::read(*member); },
+                                [member]() { return Traits::read(*member); }});
         return *this;
     }
 

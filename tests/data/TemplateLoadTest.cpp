@@ -105,6 +105,23 @@ TEST_F(TemplateLoad, TellsWhichComponentsItsRootCarries) {
         << "a used template's root is a child";
 }
 
+TEST_F(TemplateLoad, AUseCanReplaceAChildByNameOrAddOne) {
+    loadTemplates();
+    loadScreen(R"({"objects": [
+      {"template": "Flock", "name": "F", "overrides": {"Leader:TestGadget.count": 7},
+       "children": [
+         {"template": "Bird", "name": "Leader", "overrides": {"TestGadget.count": 3}},
+         {"name": "Nest", "components": [{"type": "TestGadget", "target": "Leader/Wing"}]}]},
+      {"template": "Flock", "name": "G"}]})");
+
+    EXPECT_EQ(gadget(world.find("/F"))->target, world.find("/F/Leader/Wing"));
+    EXPECT_EQ(gadget(world.find("/F/Leader"))->count, 7) << "the use's overrides apply to its replacements";
+    EXPECT_EQ(gadget(world.find("/F/Leader/Wing"))->label, "") << "the template's own Leader is gone";
+    EXPECT_EQ(world.find("/F")->children().size(), 3u);
+    EXPECT_EQ(gadget(world.find("/F/Nest"))->target, world.find("/F/Leader/Wing"));
+    EXPECT_EQ(gadget(world.find("/G/Leader/Wing"))->label, "lead") << "other copies keep the template's";
+}
+
 TEST_F(TemplateLoad, CopiesMadeAtRunTimeRunHooksOnlyOnceComplete) {
     loadTemplates();
     TemplateRef bird = loader.findTemplate("Bird");

@@ -153,12 +153,14 @@ TEST(SoundBank, ListsEveryClipTheGameNamesInOrder) {
     for (const ClipSpec& clip : SoundBank::clips()) {
         names.push_back(clip.name);
     }
-    // Effects in sound-number order (0 .. 9), the shop's and the splash's, then the burners and the tracks.
+    // Effects in sound-number order (0 .. 9), the shop's and the splash's, the burners, the five tracks and
+    // the armed hazards'.
     const std::vector<std::string> expected = {
-        "sfx/payout",     "sfx/powerup",    "sfx/companion",  "sfx/diamond",    "sfx/explosion1",
-        "sfx/explosion2", "sfx/explosion3", "sfx/explosion4", "sfx/explosion5", "sfx/explosion6",
-        "sfx/buy",        "sfx/reveal",     "engine/main",    "engine/side",    "engine/double",
-        "music/track1",   "music/track2",   "music/track3",   "music/track4",   "music/track5",
+        "sfx/payout",       "sfx/powerup",       "sfx/companion",     "sfx/diamond",        "sfx/explosion1",
+        "sfx/explosion2",   "sfx/explosion3",    "sfx/explosion4",    "sfx/explosion5",     "sfx/explosion6",
+        "sfx/buy",          "sfx/reveal",        "engine/main",       "engine/side",        "engine/double",
+        "music/track1",     "music/track2",      "music/track3",      "music/track4",       "music/track5",
+        "sfx/rocket-alert", "sfx/rocket-flight", "sfx/missile-alert", "sfx/missile-flight", "sfx/asteroid",
     };
     EXPECT_EQ(names, expected);
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace updraft::sim_test {
 namespace {
@@ -75,6 +77,80 @@ TEST_F(AssetCheck, ReportsATextThatDoesNotFitItsBox) {
         << report;
     EXPECT_NE(report.find("/Low: the text \"Two lines of words here\""), std::string::npos) << report;
     EXPECT_EQ(report.find("/Roomy"), std::string::npos) << report;
+}
+
+// A launcher on an airship the pool makes and a moon base in the screen: each needs its kind to hold the
+// right thing. The table gives kinds 16 and 18 and what the report must say.
+TEST_F(AssetCheck, ReportsAPoolKindThatDoesNotHoldWhatTheScreensHazardsTake) {
+    write("templates/Airship.json", R"({"name": "Airship", "children": [{"name": "L", "components": [
+        {"type": "RocketLauncher", "launcher": "L"}]}]})");
+    write("templates/Rocket.json", R"({"name": "Rocket", "components": [
+        {"type": "Rocket", "crossair": ".", "flames": "."}]})");
+    write("templates/Missile.json", R"({"name": "Missile", "components": [
+        {"type": "Missile", "crossair": ".", "flames": "."}]})");
+    struct Case {
+        const char* kind16;
+        const char* kind18;
+        std::vector<std::string> reported;
+    };
+    const std::vector<Case> cases{
+        {"\"Missile\"", "\"Rocket\"", {}},
+        {"\"Rocket\"",
+         "null",
+         {"Pool.templates[16] must hold a Missile for an AlienBase",
+          "Pool.templates[18] must hold a Rocket for a RocketLauncher"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind16);
+        out.str("");
+        err.str("");
+        std::string templates = "[\"Airship\"";
+        for (int k = 1; k < 16; ++k) {
+            templates += ", null";
+        }
+        templates += std::string(", ") + c.kind16 + ", null, " + c.kind18 + "]";
+        write("screens/7-level.json",
+              R"({"objects": [{"name": "Hazards", "components": [{"type": "Pool", "templates": )" +
+                  templates + R"(}]}, {"name": "Rock", "children": [{"name": "Base",
+            "components": [{"type": "AlienBase", "silo": "/Rock"}]}]}]})");
+        EXPECT_EQ(check(), c.reported.empty() ? 0 : 1) << err.str();
+        for (const std::string& line : c.reported) {
+            EXPECT_NE(err.str().find("7-level.json: " + line), std::string::npos) << err.str();
+        }
+    }
+}
+
+TEST_F(AssetCheck, NamesWhatAnArmedHazardTemplateLacks) {
+    struct Case {
+        const char* components;
+        const char* reported;
+    };
+    const std::vector<Case> cases{
+        {R"({"type": "RocketLauncher"})", "launcher is missing"},
+        {R"({"type": "Rocket", "flames": "."})", "crossair is missing"},
+        {R"({"type": "Missile", "crossair": "."})", "flames is missing"},
+        {R"({"type": "AlienBase"})", "silo is missing"},
+        {R"({"type": "SpaceshipBomb", "rend": "."}, {"type": "Sprite"})", "m_collider is missing"},
+        {R"({"type": "Rotator"})", "rotObject is missing"},
+        {R"({"type": "EnemyPhysics"}, {"type": "Asteroid", "enemyPhysics": "."})", "anim is missing"},
+        {R"({"type": "Animator", "parameters": {"bools": ["Explosion"]}},
+            {"type": "Asteroid", "anim": ".", "enemyPhysics": "."})",
+         "enemyPhysics is missing"},
+        {R"({"type": "EnemyPhysics"}, {"type": "Animator"}, {"type": "Asteroid", "anim": ".", "enemyPhysics": "."})",
+         "anim declares no bool \"Explosion\""},
+        {R"({"type": "EnemyPhysics"}, {"type": "Animator", "parameters": {"bools": ["Explosion"]}},
+            {"type": "Asteroid", "anim": ".", "enemyPhysics": "."})",
+         "anim never calls Asteroid.Explosion"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        err.str("");
+        write("templates/Hazard.json",
+              std::string(R"({"name": "Hazard", "components": [)") + c.components + "]}");
+        EXPECT_EQ(check(), 1);
+        EXPECT_NE(err.str().find("Hazard.json"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.reported), std::string::npos) << err.str();
+    }
 }
 
 } // namespace

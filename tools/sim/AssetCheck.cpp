@@ -1,8 +1,11 @@
 #include "tools/sim/AssetCheck.h"
 
+#include "game/boss/PoolKindCheck.h"
 #include "platform/data/AssetLoader.h"
 #include "platform/media/AudioClips.h"
 #include "platform/sdl/TextFit.h"
+#include "platform/world/World.h"
+#include "platform/world/WorldObject.h"
 #include "tools/sim/SimSetup.h"
 
 #include <filesystem>
@@ -11,6 +14,8 @@
 namespace updraft::sim {
 
 namespace {
+namespace fs = std::filesystem;
+
 size_t countTemplateFiles(const std::string& assetDir) {
     size_t count = 0;
     std::error_code ec;
@@ -20,6 +25,27 @@ size_t countTemplateFiles(const std::string& assetDir) {
         }
     }
     return count;
+}
+// The pool kinds that each screen's armed hazards and bat caves take from; only screens that load
+// cleanly are looked at.
+void checkPoolKinds(AssetLoader& loader, std::vector<LoadError>& errors) {
+    std::vector<LoadError> ignored;
+    loader.loadTemplates(ignored);
+    for (int index : loader.screenIndices()) {
+        World scratch;
+        scratch.beginBatch();
+        std::vector<LoadError> screenErrors;
+        if (loader.loadScreen(scratch, index, screenErrors)) {
+            for (const std::string& problem : poolKindProblems(scratch)) {
+                errors.push_back(
+                    {"screens/" + fs::path(loader.screenFile(index)).filename().string(), "", problem});
+            }
+        }
+        for (WorldObject* o : scratch.roots()) {
+            scratch.destroy(o);
+        }
+        scratch.endBatch();
+    }
 }
 } // namespace
 
@@ -34,6 +60,9 @@ int checkAssets(const std::string& assetDir, std::ostream& out, std::ostream& er
                 found.push_back({file, "", problem});
             }
         });
+    if (errors.empty()) {
+        checkPoolKinds(loader, errors);
+    }
     for (const LoadError& e : errors) {
         err << e.toString() << "\n";
     }

@@ -24,22 +24,14 @@ std::pair<std::string_view, std::string_view> firstWord(std::string_view text) {
 
 const std::map<std::string_view, Expression::Kind>& keywords() {
     static const std::map<std::string_view, Expression::Kind> table{
-        {"pref", Expression::Kind::Pref},
-        {"active", Expression::Kind::Active},
-        {"position", Expression::Kind::Position},
-        {"scale", Expression::Kind::Scale},
-        {"text", Expression::Kind::WidgetField},
-        {"interactable", Expression::Kind::WidgetField},
-        {"fill", Expression::Kind::WidgetField},
-        {"screen", Expression::Kind::Screen},
-        {"timescale", Expression::Kind::TimeScale},
-        {"time", Expression::Kind::Time},
-        {"mixer", Expression::Kind::Mixer},
-        {"pool", Expression::Kind::Pool},
-        {"hash", Expression::Kind::Hash},
-        {"frame", Expression::Kind::Frame},
-        {"host", Expression::Kind::Host},
-        {"services", Expression::Kind::Services},
+        {"pref", Expression::Kind::Pref},           {"active", Expression::Kind::Active},
+        {"position", Expression::Kind::Position},   {"scale", Expression::Kind::Scale},
+        {"text", Expression::Kind::WidgetField},    {"interactable", Expression::Kind::WidgetField},
+        {"fill", Expression::Kind::WidgetField},    {"screen", Expression::Kind::Screen},
+        {"timescale", Expression::Kind::TimeScale}, {"time", Expression::Kind::Time},
+        {"mixer", Expression::Kind::Mixer},         {"pool", Expression::Kind::Pool},
+        {"hash", Expression::Kind::Hash},           {"frame", Expression::Kind::Frame},
+        {"host", Expression::Kind::Host},           {"services", Expression::Kind::Services},
     };
     return table;
 }
@@ -220,18 +212,20 @@ AccessStep ExpressionParser::parseStep(std::string_view text, bool onInstance) c
         throw ScriptError("expected Class, Class.field or Class.field[i], got " + inQuotes(text));
     }
     step.cls = &findClass(className);
-    if (onInstance && !step.cls->instance) {
-        throw ScriptError(step.cls->name + " has no instance: name the object that carries it, as in /PATH:" +
-                          step.cls->name + (fieldName.empty() ? ".field" : "." + std::string(fieldName)));
-    }
     if (!fieldName.empty()) {
         step.field = step.cls->field(std::string(fieldName));
         if (step.field == nullptr) {
             throw ScriptError("unknown field " + inQuotes(fieldName) + " of " + step.cls->name);
         }
-        if (step.index && step.field->typeName != "list" && step.field->typeName != "computed") {
-            throw ScriptError(step.cls->name + "." + std::string(fieldName) + " is not a list");
-        }
+    }
+    const bool isStatic = step.field != nullptr && step.field->readStatic;
+    if (onInstance && !step.cls->instance && !isStatic) {
+        throw ScriptError(step.cls->name + " has no instance: name the object that carries it, as in /PATH:" +
+                          step.cls->name + (fieldName.empty() ? ".field" : "." + std::string(fieldName)));
+    }
+    if (step.field != nullptr && step.index && step.field->typeName != "list" &&
+        step.field->typeName != "computed") {
+        throw ScriptError(step.cls->name + "." + std::string(fieldName) + " is not a list");
     }
     return step;
 }

@@ -43,7 +43,7 @@ struct Expression {
         Pool,
         Hash,
         Frame,
-        Host, // what the game asked of the device: background (times), quit (bool), url (the last one)
+        Host,     // what the game asked of the device: background (times), quit (bool), url (the last one)
         Services, // what the local game services and rate prompt recorded
     };
 

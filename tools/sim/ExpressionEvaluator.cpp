@@ -136,11 +136,15 @@ Value ExpressionEvaluator::access(const Accessor& a) const {
         current = Value::ofObject(world_.find(a.path));
     } else {
         const AccessStep& first = a.steps.front();
-        const Component* c = first.cls->instance();
-        if (c == nullptr) {
-            return Value::none();
+        if (first.field != nullptr && first.field->readStatic) {
+            current = first.field->readStatic();
+        } else {
+            const Component* c = first.cls->instance ? first.cls->instance() : nullptr;
+            if (c == nullptr) {
+                return Value::none();
+            }
+            current = first.field != nullptr ? read(first, *c) : Value::ofObject(&c->object());
         }
-        current = first.field != nullptr ? read(first, *c) : Value::ofObject(&c->object());
         next = 1;
     }
     for (size_t n = next; n < a.steps.size(); ++n) {
