@@ -2,13 +2,13 @@
 
 #include "game/boss/HeldHazard.h"
 #include "game/boss/Missile.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/WorldObject.h"
 
 namespace updraft {
 
 namespace {
 
-constexpr int kMissileKind = 16;
 constexpr float kLoadedScale = 0.8f;
 
 } // namespace
@@ -25,7 +25,7 @@ void AlienBase::onActivated() {
     if (silo == nullptr) {
         return;
     }
-    if (Missile* m = takeHeld<Missile>(object(), kMissileKind, silo->position())) {
+    if (Missile* m = takeHeld<Missile>(object(), PoolKinds::Missile, silo->position())) {
         missile = &m->object();
         missile->setRotation(0.0f);
         m->rocketNum = baseNum;
@@ -60,7 +60,7 @@ void AlienBase::onDeactivated() {
         if (m->aim || m->shoot) {
             m->object().setParent(nullptr);
         } else {
-            giveBackHeld(object(), &m->object(), kMissileKind);
+            giveBackHeld(object(), &m->object(), PoolKinds::Missile);
         }
     }
 }

@@ -21,11 +21,13 @@ namespace {
 
 void registerRockets(Registry& r) {
     r.add<RocketLauncher>("RocketLauncher")
+        .needs("Pool")
         .field("launcher", &RocketLauncher::launcher)
         .field("thisLauncherNum", &RocketLauncher::thisLauncherNum)
         .field("rocket", &RocketLauncher::rocket)
         .field("launched", &RocketLauncher::launched);
     r.add<Rocket>("Rocket")
+        .needs("Pool")
         .field("target", &Rocket::target)
         .field("crossair", &Rocket::crossair)
         .field("flames", &Rocket::flames)
@@ -49,11 +51,13 @@ void registerRockets(Registry& r) {
 
 void registerMissiles(Registry& r) {
     r.add<AlienBase>("AlienBase")
+        .needs("Pool")
         .field("baseNum", &AlienBase::baseNum)
         .field("silo", &AlienBase::silo)
         .field("missile", &AlienBase::missile)
         .field("released", &AlienBase::released);
     r.add<Missile>("Missile")
+        .needs("Pool")
         .field("crossair", &Missile::crossair)
         .field("flames", &Missile::flames)
         .field("speed", &Missile::speed)
@@ -69,10 +73,12 @@ void registerMissiles(Registry& r) {
 
 void registerBombsAndSwings(Registry& r) {
     r.add<SpaceshipBombSpawner>("SpaceshipBombSpawner")
+        .needs("Pool")
         .staticField("bombSpawnerCount", &SpaceshipBombSpawner::bombSpawnerCount)
         .field("bombSpawnerNum", &SpaceshipBombSpawner::bombSpawnerNum)
         .field("bombCount", &SpaceshipBombSpawner::bombCount);
     r.add<SpaceshipBomb>("SpaceshipBomb")
+        .needs("Pool")
         .field("rend", &SpaceshipBomb::rend)
         .field("m_collider", &SpaceshipBomb::m_collider)
         .field("rotSpeed", &SpaceshipBomb::rotSpeed)
@@ -87,6 +93,7 @@ void registerBombsAndSwings(Registry& r) {
         .field("leftRot", &Rotator::leftRot)
         .field("rightRot", &Rotator::rightRot);
     r.add<Asteroid>("Asteroid")
+        .needs("Pool")
         .field("anim", &Asteroid::anim)
         .field("enemyPhysics", &Asteroid::enemyPhysics)
         .field("asteroidSfx", &Asteroid::asteroidSfx)

@@ -3,6 +3,7 @@
 #include "game/boss/SwitchSound.h"
 #include "game/hazards/EnemyPhysics.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/core/Random.h"
 #include "platform/media/Animator.h"
 #include "platform/world/Time.h"
@@ -13,7 +14,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kAsteroidKind = 1;
 constexpr int kCounterWrap = 2;
 constexpr float kShortestFuse = 1.0f;
 constexpr float kLongestFuse = 3.0f;
@@ -92,8 +92,8 @@ void Asteroid::onFrame() {
 }
 
 void Asteroid::Explosion() {
-    if (isLive() && Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kAsteroidKind, &object(), true);
+    if (isLive()) {
+        Pool::instance->ReturnPooledObjectToQueue(PoolKinds::TopEnemy02, &object(), true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
@@ -30,8 +31,6 @@ constexpr int kTopAnchors = 3;
 constexpr int kSideAnchors = 2;
 constexpr int kGuns = 2;
 constexpr float kArrival = 0.02f;
-constexpr int kProjectile = 20;
-constexpr int kExplosion = 9;
 constexpr int kShotsPerHopping = 4;
 constexpr Vec3 kHover{0.0f, -2.0f, 0.0f};
 constexpr float kSpinRate = 200.0f;
@@ -61,9 +60,7 @@ MechanicalArms* arms() {
 }
 
 void spawn(int kind, Vec3 at) {
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kind, at);
-    }
+    Pool::instance->SpawnPooledObject(kind, at);
 }
 
 // Takes `current` out of `list`, draws one of the others and puts `current` back at the end, so that a
@@ -282,7 +279,7 @@ void Boss::FirstAtkStop() {
 }
 
 void Boss::Fire(Vec3 at) {
-    spawn(kProjectile, at);
+    spawn(PoolKinds::BossProjectile, at);
 }
 
 void Boss::SecondAtk() {
@@ -414,7 +411,7 @@ void Boss::GetHit() {
     lerp = 0.0f;
     hurtNotif = true;
     ChangeFace(1);
-    spawn(kExplosion, object().position());
+    spawn(PoolKinds::Explosion, object().position());
     if (arms() != nullptr) {
         arms()->ResetLerps();
     }
@@ -442,10 +439,10 @@ void Boss::FoldUp() {
 
 void Boss::DefeatedByTime() {
     const Vec3 at = object().position();
-    if (Pool::instance != nullptr && ScoreManager::instance != nullptr) {
+    if (ScoreManager::instance != nullptr) {
         Pool::instance->SpawnGemReward(ScoreManager::instance->bossKillReward, at);
     }
-    spawn(kExplosion, at);
+    spawn(PoolKinds::Explosion, at);
     ReleaseStar();
     if (firstShow && !howToPlay() && InfoTextPopUp::instance != nullptr) {
         InfoTextPopUp::instance->ShowPopUpText(kHardMode, false);

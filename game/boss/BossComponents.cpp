@@ -64,6 +64,7 @@ void registerBossState(ClassBuilder<Boss>& c) {
 
 void registerBoss(Registry& r) {
     auto c = r.add<Boss>("Boss");
+    c.needs("Pool");
     registerBossData(c);
     registerBossState(c);
     c.op("GetHit", &Boss::GetHit)
@@ -117,6 +118,7 @@ void registerFaceAndShots(Registry& r) {
         .op("SetFace", &BossFace::SetFace)
         .op("ChangeBossFace", &BossFace::ChangeBossFace);
     r.add<Projectile>("Projectile")
+        .needs("Pool")
         .field("speed", &Projectile::speed)
         .field("movement", &Projectile::movement);
 }

@@ -4,6 +4,7 @@
 #include "game/player/BalloonController.h"
 #include "game/player/Face.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
 #include "platform/core/Motion.h"
@@ -30,7 +31,6 @@ constexpr float kDiveSmoothTime = 0.05f;
 constexpr float kBurstDistance = 0.2f;
 constexpr float kDiveWait = 0.3f;
 constexpr float kBlastTime = 1.0f;
-constexpr int kBlastSound = 2;
 constexpr float kMiddleBand = 0.4f;
 constexpr int kFrontOrder = 4;
 constexpr int kFrontTrailOrder = 3;
@@ -159,7 +159,7 @@ Routine Companion::Explosion() {
             GameManager::instance->SlowMotion();
         }
         if (AudioManager::instance != nullptr) {
-            AudioManager::instance->PlaySound(kBlastSound);
+            AudioManager::instance->PlaySound(SoundIds::CompanionBlast);
         }
         setActive(blowRadiusGO, true);
         if (radius != nullptr) {

@@ -8,6 +8,7 @@ namespace updraft {
 
 // A rocket or missile that a launcher or base takes from the pool and holds as its child. Taking one
 // whose kind holds something else (level data) gives that back at once and leaves the holder idle.
+// Holders are activated while their screen loads too, when the pool may not be created yet.
 template <class T>
 T* takeHeld(WorldObject& holder, int kind, Vec3 position) {
     if (Pool::instance == nullptr) {

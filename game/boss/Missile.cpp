@@ -3,6 +3,7 @@
 #include "game/boss/AlienBase.h"
 #include "game/boss/SwitchSound.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/menus/AchievementManager.h"
 #include "platform/core/Motion.h"
 #include "platform/world/Time.h"
@@ -12,7 +13,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kMissileKind = 16;
 constexpr int kBlastReward = 6;
 constexpr int kMissileAchievement = 12;
 constexpr float kAimTime = 2.0f;
@@ -124,16 +124,12 @@ void Missile::Explosion() {
     }
     // Parked objects ride on nothing: a loaded missile that ends on the balloon leaves its base.
     object().setParent(nullptr);
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kMissileKind, &object(), true);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::Missile, &object(), true);
 }
 
 void Missile::onBeginTouch(WorldObject& other) {
     if ((other.compareTag("Blow") || other.compareTag("Thorn")) && shoot) {
-        if (Pool::instance != nullptr) {
-            Pool::instance->SpawnGemReward(kBlastReward, object().position());
-        }
+        Pool::instance->SpawnGemReward(kBlastReward, object().position());
         countAchievement(kMissileAchievement);
         Explosion();
     } else if (other.compareTag("Balloon")) {

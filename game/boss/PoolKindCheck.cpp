@@ -9,10 +9,12 @@
 #include "game/hazards/BatCave.h"
 #include "game/hazards/EnemyPhysics.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
 
 #include <functional>
+#include <string>
 
 namespace updraft {
 
@@ -21,7 +23,7 @@ namespace {
 struct Need {
     int kind;
     const char* holder; // what in the screen needs it
-    const char* what;   // what the kind must hold
+    std::string what;   // what the kind must hold
     std::function<bool(const WorldObject&)> usedBy;
     std::function<bool(const WorldObject&)> holds;
 };
@@ -43,15 +45,18 @@ bool isBatOf(const WorldObject& o, int kind) {
 
 const std::vector<Need>& needs() {
     static const std::vector<Need> all{
-        {18, "a RocketLauncher", "a Rocket", has<RocketLauncher>, has<Rocket>},
-        {16, "an AlienBase", "a Missile", has<AlienBase>, has<Missile>},
-        {17, "a SpaceshipBombSpawner", "a SpaceshipBomb", has<SpaceshipBombSpawner>, has<SpaceshipBomb>},
-        {16, "a left BatCave", "a bat returning under 16",
+        {PoolKinds::Rocket, "a RocketLauncher", "a Rocket", has<RocketLauncher>, has<Rocket>},
+        {PoolKinds::Missile, "an AlienBase", "a Missile", has<AlienBase>, has<Missile>},
+        {PoolKinds::SpaceshipBomb, "a SpaceshipBombSpawner", "a SpaceshipBomb", has<SpaceshipBombSpawner>,
+         has<SpaceshipBomb>},
+        {PoolKinds::LeftCaveBats, "a left BatCave",
+         "a bat returning under " + std::to_string(PoolKinds::LeftCaveBats),
          [](const WorldObject& o) { return hasCave(o, true); },
-         [](const WorldObject& o) { return isBatOf(o, 16); }},
-        {17, "a right BatCave", "a bat returning under 17",
+         [](const WorldObject& o) { return isBatOf(o, PoolKinds::LeftCaveBats); }},
+        {PoolKinds::RightCaveBats, "a right BatCave",
+         "a bat returning under " + std::to_string(PoolKinds::RightCaveBats),
          [](const WorldObject& o) { return hasCave(o, false); },
-         [](const WorldObject& o) { return isBatOf(o, 17); }},
+         [](const WorldObject& o) { return isBatOf(o, PoolKinds::RightCaveBats); }},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "game/boss/Boss.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/Time.h"
 #include "platform/world/WorldObject.h"
 
@@ -9,7 +10,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kKind = 20;
 constexpr float kSpinRate = -200.0f;
 
 // A projectile taken while no boss exists falls at the easiest speed.
@@ -46,9 +46,7 @@ void Projectile::onEndTouch(WorldObject& other) {
 }
 
 void Projectile::BackToPool(bool explosion) {
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kKind, &object(), explosion);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::BossProjectile, &object(), explosion);
 }
 
 } // namespace updraft

@@ -3,6 +3,7 @@
 #include "game/boss/RocketLauncher.h"
 #include "game/boss/SwitchSound.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonController.h"
 #include "platform/core/Motion.h"
 #include "platform/world/Time.h"
@@ -12,7 +13,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kRocketKind = 18;
 constexpr int kBlastReward = 6;
 constexpr float kDropLength = 0.4f;
 constexpr float kDropGrowth = 0.5f;
@@ -157,16 +157,12 @@ void Rocket::Collision() {
     switchSound(rocketSfx, false);
     // Parked objects ride on nothing: a hanging rocket that ends on the balloon leaves its launcher.
     object().setParent(nullptr);
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kRocketKind, &object(), true);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::Rocket, &object(), true);
 }
 
 void Rocket::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Blow") && launch) {
-        if (Pool::instance != nullptr) {
-            Pool::instance->SpawnGemReward(kBlastReward, object().position());
-        }
+        Pool::instance->SpawnGemReward(kBlastReward, object().position());
         Collision();
     } else if (other.compareTag("Balloon")) {
         Collision();

@@ -2,6 +2,7 @@
 
 #include "game/boss/HeldHazard.h"
 #include "game/boss/Rocket.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/WorldObject.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kRocketKind = 18;
 constexpr float kFiringStrip = 0.2f;
 
 } // namespace
@@ -27,7 +27,7 @@ void RocketLauncher::onActivated() {
     if (launcher == nullptr) {
         return;
     }
-    if (Rocket* r = takeHeld<Rocket>(object(), kRocketKind, launcher->position())) {
+    if (Rocket* r = takeHeld<Rocket>(object(), PoolKinds::Rocket, launcher->position())) {
         rocket = &r->object();
         r->rocketID = thisLauncherNum;
     }
@@ -45,7 +45,7 @@ void RocketLauncher::onDeactivated() {
     WorldObject* held = rocket;
     rocket = nullptr;
     if (!launched) {
-        giveBackHeld(object(), held, kRocketKind);
+        giveBackHeld(object(), held, PoolKinds::Rocket);
     }
 }
 

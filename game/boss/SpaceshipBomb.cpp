@@ -1,6 +1,7 @@
 #include "game/boss/SpaceshipBomb.h"
 
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/core/Random.h"
 #include "platform/media/Sprite.h"
 #include "platform/physics/CircleArea.h"
@@ -11,8 +12,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kBombKind = 17;
-constexpr int kExplosionKind = 9;
 constexpr int kBlastReward = 6;
 constexpr float kFuseTime = 1.2f;
 constexpr float kBurstTime = 0.5f;
@@ -55,9 +54,7 @@ Routine SpaceshipBomb::Explosion() {
     if (m_collider != nullptr) {
         m_collider->setEnabled(true);
     }
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kExplosionKind, object().position());
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::Explosion, object().position());
     co_await wait(kBurstTime);
     BackToPool(false);
 }
@@ -68,9 +65,7 @@ void SpaceshipBomb::onDeactivated() {
 
 void SpaceshipBomb::onBeginTouch(WorldObject& other) {
     if (other.compareTag("Blow")) {
-        if (Pool::instance != nullptr) {
-            Pool::instance->SpawnGemReward(kBlastReward, object().position());
-        }
+        Pool::instance->SpawnGemReward(kBlastReward, object().position());
         BackToPool(true);
     } else if (other.compareTag("Balloon")) {
         BackToPool(true);
@@ -78,8 +73,8 @@ void SpaceshipBomb::onBeginTouch(WorldObject& other) {
 }
 
 void SpaceshipBomb::BackToPool(bool explosion) {
-    if (isLive() && Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kBombKind, &object(), explosion);
+    if (isLive()) {
+        Pool::instance->ReturnPooledObjectToQueue(PoolKinds::SpaceshipBomb, &object(), explosion);
     }
 }
 

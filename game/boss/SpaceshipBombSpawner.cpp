@@ -1,6 +1,7 @@
 #include "game/boss/SpaceshipBombSpawner.h"
 
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/WorldObject.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kBombKind = 17;
 constexpr float kDropWindow = 0.1f;
 
 } // namespace
@@ -30,9 +30,7 @@ void SpaceshipBombSpawner::onFrame() {
     }
     const Vec3 here = object().position();
     if (std::fabs(here.y - positions[static_cast<size_t>(bombCount)].y) < kDropWindow) {
-        if (Pool::instance != nullptr) {
-            Pool::instance->SpawnPooledObject(kBombKind, here);
-        }
+        Pool::instance->SpawnPooledObject(PoolKinds::SpaceshipBomb, here);
         bombCount = (bombCount + 1) % static_cast<int>(positions.size());
     }
 }

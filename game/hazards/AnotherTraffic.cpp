@@ -2,6 +2,7 @@
 
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/menus/AchievementManager.h"
 #include "game/run/ScoreManager.h"
 #include "platform/core/Random.h"
@@ -13,7 +14,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kTrafficKind = 6;
 constexpr int kIwanttobeunique = 17;
 
 } // namespace
@@ -56,19 +56,16 @@ void AnotherTraffic::onBeginTouch(WorldObject& other) {
 }
 
 void AnotherTraffic::onEndTouch(WorldObject& other) {
-    if (other.compareTag("Boundary") && Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kTrafficKind, &object(), false);
+    if (other.compareTag("Boundary")) {
+        Pool::instance->ReturnPooledObjectToQueue(PoolKinds::AnotherTraffic, &object(), false);
     }
 }
 
 void AnotherTraffic::DestroyAnotherBalloon(bool reward) {
-    if (Pool::instance == nullptr) {
-        return;
-    }
     if (reward) {
         Pool::instance->SpawnGemReward(killReward, object().position());
     }
-    Pool::instance->ReturnPooledObjectToQueue(kTrafficKind, &object(), true);
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::AnotherTraffic, &object(), true);
 }
 
 } // namespace updraft

@@ -17,7 +17,7 @@ void BackToQueue::onActivated() {
 
 void BackToQueue::onFrame() {
     timer += Time::deltaTime();
-    if (timer > kLifetime && Pool::instance != nullptr) {
+    if (timer > kLifetime) {
         Pool::instance->ReturnPooledObjectToQueue(queueNumber, &object(), false);
     }
 }

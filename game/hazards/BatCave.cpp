@@ -2,6 +2,7 @@
 
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
 #include "platform/media/Sprite.h"
@@ -12,8 +13,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kLeftBats = 16;
-constexpr int kRightBats = 17;
 constexpr float kGlowRate = 0.5f;
 constexpr float kGlowMax = 0.5f;
 constexpr size_t kBatPositions = 3;
@@ -37,7 +36,7 @@ void BatCave::onActivated() {
 }
 
 void BatCave::onFirstFrame() {
-    enemyNum = left ? kLeftBats : kRightBats;
+    enemyNum = left ? PoolKinds::LeftCaveBats : PoolKinds::RightCaveBats;
 }
 
 void BatCave::onBeginTouch(WorldObject& other) {
@@ -87,7 +86,7 @@ Routine BatCave::ReleaseBatsCorr() {
     for (int i = 0; i < bats; ++i) {
         const auto pick = static_cast<size_t>(Random::range(0, static_cast<int>(free.size())));
         const size_t a = free[pick];
-        if (Pool::instance != nullptr && a < positions.size() && positions[a] != nullptr) {
+        if (a < positions.size() && positions[a] != nullptr) {
             Pool::instance->SpawnPooledObject(enemyNum, positions[a]->position());
         }
         free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));

@@ -15,6 +15,7 @@ namespace {
 
 void registerDiamonds(Registry& r) {
     r.add<Gem>("Gem")
+        .needs("Pool")
         .field("reward", &Gem::reward)
         .field("staticGem", &Gem::staticGem)
         .field("collect", &Gem::collect)
@@ -22,10 +23,12 @@ void registerDiamonds(Registry& r) {
         .op("CollectGem", &Gem::CollectGem)
         .op("ResetGem", &Gem::ResetGem);
     r.add<GemPack>("GemPack")
+        .needs("Pool")
         .field("rend", &GemPack::rend)
         .field("sprites", &GemPack::sprites)
         .field("movement", &GemPack::movement);
     r.add<StaticGemSpawner>("StaticGemSpawner")
+        .needs("Pool")
         .field("verPos", &StaticGemSpawner::verPos)
         .field("horPos", &StaticGemSpawner::horPos)
         .field("cave", &StaticGemSpawner::cave);
@@ -34,6 +37,7 @@ void registerDiamonds(Registry& r) {
 
 void registerStar(Registry& r) {
     r.add<Star>("Star")
+        .needs("Pool")
         .field("starRend", &Star::starRend)
         .field("balloon", &Star::balloon)
         .field("canCollect", &Star::canCollect)

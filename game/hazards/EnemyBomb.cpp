@@ -2,15 +2,10 @@
 
 #include "game/hazards/EnemyPhysics.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/WorldObject.h"
 
 namespace updraft {
-
-namespace {
-
-constexpr int kExplosion = 9;
-
-} // namespace
 
 void EnemyBomb::onBeginTouch(WorldObject& other) {
     if (enemyPhysics == nullptr) {
@@ -21,8 +16,8 @@ void EnemyBomb::onBeginTouch(WorldObject& other) {
         return;
     }
     if (other.compareTag("Blow") || other.compareTag("Thorn")) {
-        if (Pool::instance != nullptr && explPos != nullptr) {
-            Pool::instance->SpawnPooledObject(kExplosion, explPos->position());
+        if (explPos != nullptr) {
+            Pool::instance->SpawnPooledObject(PoolKinds::Explosion, explPos->position());
         }
         enemyPhysics->GemRewardForKill();
     }

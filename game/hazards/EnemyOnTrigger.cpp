@@ -41,10 +41,8 @@ void EnemyOnTrigger::onBeginTouch(WorldObject& other) {
 }
 
 void EnemyOnTrigger::ReleaseEnemy() {
-    if (Pool::instance != nullptr) {
-        const WorldObject& spawnPoint = position != nullptr ? *position : object();
-        Pool::instance->SpawnPooledObject(enemyNum, spawnPoint.position());
-    }
+    const WorldObject& spawnPoint = position != nullptr ? *position : object();
+    Pool::instance->SpawnPooledObject(enemyNum, spawnPoint.position());
     released = true;
 }
 

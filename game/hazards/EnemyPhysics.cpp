@@ -73,9 +73,7 @@ void EnemyPhysics::Movement() {
 }
 
 void EnemyPhysics::GemRewardForKill() {
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnGemReward(killReward, object().position());
-    }
+    Pool::instance->SpawnGemReward(killReward, object().position());
     ResetEnemy();
 }
 
@@ -101,9 +99,7 @@ int EnemyPhysics::returnKind() const {
 }
 
 void EnemyPhysics::backToPool(bool explosion) {
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(returnKind(), &object(), explosion);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(returnKind(), &object(), explosion);
 }
 
 } // namespace updraft

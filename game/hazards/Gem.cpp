@@ -1,7 +1,9 @@
 #include "game/hazards/Gem.h"
 
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "game/run/ScoreManager.h"
 #include "platform/core/Motion.h"
 #include "platform/world/Time.h"
@@ -11,25 +13,18 @@ namespace updraft {
 
 namespace {
 
-constexpr int kGem = 7;
-constexpr int kGemReward = 8;
-constexpr int kSparkle = 10;
-constexpr int kStaticGem = 13;
-constexpr int kGemSound = 3;
 constexpr float kFlySpeed = 15.0f;
 constexpr float kArrival = 0.1f;
 constexpr Vec3 kDrift{0.0f, -1.0f, 0.0f};
 constexpr Vec3 kStaticDrift{0.0f, -1.2f, 0.0f};
 
 void spawnSparkle(Vec3 at) {
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kSparkle, at);
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::CollectParticles, at);
 }
 
 void playGemSound() {
     if (AudioManager::instance != nullptr) {
-        AudioManager::instance->PlaySound(kGemSound);
+        AudioManager::instance->PlaySound(SoundIds::Diamond);
     }
 }
 
@@ -89,16 +84,14 @@ void Gem::CollectGem() {
 }
 
 void Gem::ResetGem() {
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(returnKind(), &object(), false);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(returnKind(), &object(), false);
 }
 
 int Gem::returnKind() const {
     if (staticGem) {
-        return kStaticGem;
+        return PoolKinds::StaticGem;
     }
-    return reward ? kGemReward : kGem;
+    return reward ? PoolKinds::GemReward : PoolKinds::Gem;
 }
 
 } // namespace updraft

@@ -1,6 +1,7 @@
 #include "game/hazards/GemPack.h"
 
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/core/Random.h"
 #include "platform/media/Sprite.h"
 #include "platform/world/Time.h"
@@ -10,8 +11,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kGemPack = 11;
-constexpr int kPackEffect = 12;
 constexpr int kPackDiamonds = 8;
 constexpr Vec3 kDrift{0.0f, -1.0f, 0.0f};
 
@@ -38,10 +37,8 @@ void GemPack::onBeginTouch(WorldObject& other) {
     if (!other.compareTag("Collector") && !other.compareTag("Blow")) {
         return;
     }
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnGemReward(kPackDiamonds, object().position());
-        Pool::instance->SpawnPooledObject(kPackEffect, object().position());
-    }
+    Pool::instance->SpawnGemReward(kPackDiamonds, object().position());
+    Pool::instance->SpawnPooledObject(PoolKinds::GemPackVfx, object().position());
     backToPool(true);
 }
 
@@ -52,9 +49,7 @@ void GemPack::onEndTouch(WorldObject& other) {
 }
 
 void GemPack::backToPool(bool explosion) {
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kGemPack, &object(), explosion);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::GemPack, &object(), explosion);
 }
 
 } // namespace updraft

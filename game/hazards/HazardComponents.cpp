@@ -32,12 +32,14 @@ void registerPool(Registry& r) {
         .op("SpawnPooledObject", &Pool::SpawnPooledObject)
         .op("SpawnGemReward", &Pool::SpawnGemReward);
     r.add<BackToQueue>("BackToQueue")
+        .needs("Pool")
         .field("queueNumber", &BackToQueue::queueNumber)
         .field("timer", &BackToQueue::timer);
 }
 
 void registerEnemies(Registry& r) {
     r.add<EnemyPhysics>("EnemyPhysics")
+        .needs("Pool")
         .field("top", &EnemyPhysics::top)
         .field("topOne", &EnemyPhysics::topOne)
         .field("left", &EnemyPhysics::left)
@@ -54,9 +56,11 @@ void registerEnemies(Registry& r) {
         .op("ResetEnemy", &EnemyPhysics::ResetEnemy)
         .op("myPool", &EnemyPhysics::myPool);
     r.add<EnemyBomb>("EnemyBomb")
+        .needs("Pool")
         .field("explPos", &EnemyBomb::explPos)
         .field("enemyPhysics", &EnemyBomb::enemyPhysics);
     r.add<EnemyOnTrigger>("EnemyOnTrigger")
+        .needs("Pool")
         .field("left", &EnemyOnTrigger::left)
         .field("warning", &EnemyOnTrigger::warning)
         .field("position", &EnemyOnTrigger::position)

@@ -4,6 +4,7 @@
 #include "game/hazards/Cliffs.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kPositions = 3;
 constexpr int kLevels = 6;
-constexpr int kDiamond = 7;
-constexpr int kDiamondPack = 11;
-constexpr int kShieldItem = 14;
-constexpr int kThornsItem = 15;
 constexpr float kGemWindow = 15.0f;
 constexpr float kSinglesEnd = 12.0f;
 constexpr int kPackDraw = 70;
@@ -144,13 +141,13 @@ void ItemSpawner::SpawningGems() {
     if (spawnTimer > kGemWindow) {
         gemChance = static_cast<float>(Random::range(0, 100));
         if (gemChance >= kPackDraw) {
-            Drop(kDiamondPack, Random::range(0, kPositions));
+            Drop(PoolKinds::GemPack, Random::range(0, kPositions));
         }
         spawnTimer = 0.0f;
     } else if (spawnTimer < kSinglesEnd && gemChance < kPackDraw) {
         singleSpawnTimer += Time::deltaTime();
         if (singleSpawnTimer > gemFrequency) {
-            Drop(kDiamond, Random::range(0, kPositions));
+            Drop(PoolKinds::Gem, Random::range(0, kPositions));
             singleSpawnTimer = 0.0f;
         }
     }
@@ -176,9 +173,9 @@ void ItemSpawner::PowerUpsSpawning() {
 int ItemSpawner::PowerUpKind() {
     if (shieldUnlocked && thornsUnlocked) {
         chanceToShield = Random::range(0, 100);
-        return chanceToShield <= kShieldDraw ? kShieldItem : kThornsItem;
+        return chanceToShield <= kShieldDraw ? PoolKinds::ShieldItem : PoolKinds::ThornItem;
     }
-    return shieldUnlocked ? kShieldItem : kThornsItem;
+    return shieldUnlocked ? PoolKinds::ShieldItem : PoolKinds::ThornItem;
 }
 
 void ItemSpawner::TurnOffShieldTimer() {
@@ -221,7 +218,7 @@ void ItemSpawner::ParkAndRelease() {
 void ItemSpawner::Drop(int kind, int point) {
     WorldObject* at =
         point < static_cast<int>(spawnPos.size()) ? spawnPos[static_cast<size_t>(point)] : nullptr;
-    if (Pool::instance != nullptr && at != nullptr) {
+    if (at != nullptr) {
         Pool::instance->SpawnPooledObject(kind, at->position());
     }
 }

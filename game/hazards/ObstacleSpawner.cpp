@@ -3,6 +3,7 @@
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/PickUpTwoFromThree.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonController.h"
 #include "game/run/GameManager.h"
 #include "platform/core/Random.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr float kFirstWaveDelay = 6.0f;
 constexpr int kPositions = 3;
 constexpr int kTrafficPasses = 3;
-constexpr int kTrafficKind = 6;
 // Shares of the draw 0 .. 99: top waves below 40, side waves below 80, traffic below 95, the rest static.
 constexpr int kTopWaveEnd = 40;
 constexpr int kSideWaveEnd = 80;
@@ -43,18 +43,18 @@ void showWarnings(WorldObject* first, WorldObject* second) {
 }
 
 void spawn(int kind, WorldObject* point) {
-    if (Pool::instance != nullptr && point != nullptr) {
+    if (point != nullptr) {
         Pool::instance->SpawnPooledObject(kind, point->position());
     }
 }
 
 int topKind() {
-    return Random::range(0, 2);
+    return Random::range(PoolKinds::TopEnemy01, PoolKinds::TopEnemy02 + 1);
 }
 
-// Kinds 2 and 3 come from the left, 4 and 5 from the right.
 int sideKind(bool left) {
-    return left ? Random::range(2, 4) : Random::range(4, 6);
+    return left ? Random::range(PoolKinds::LeftEnemy01, PoolKinds::LeftEnemy02 + 1)
+                : Random::range(PoolKinds::RightEnemy01, PoolKinds::RightEnemy02 + 1);
 }
 
 bool howToPlay() {
@@ -234,8 +234,8 @@ Routine ObstacleSpawner::OtherTraffic() {
         const int second = num2;
         showWarnings(at(warningsTop, first), at(warningsTop, second));
         co_await wait(warningsLenghtOtherT);
-        spawn(kTrafficKind, at(topPositions, first));
-        spawn(kTrafficKind, at(topPositions, second));
+        spawn(PoolKinds::AnotherTraffic, at(topPositions, first));
+        spawn(PoolKinds::AnotherTraffic, at(topPositions, second));
         co_await wait(cycleLenghtOtherTraffic);
     }
     endOfCycle = true;

@@ -1,6 +1,8 @@
 #include "game/hazards/Pool.h"
 
+#include "game/hazards/PoolKinds.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "platform/core/Random.h"
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
@@ -11,11 +13,7 @@ namespace updraft {
 
 namespace {
 
-constexpr int kExplosion = 9;
-constexpr int kGemReward = 8;
 constexpr int kInitialFill = 6;
-constexpr int kFirstExplosionSound = 4;
-constexpr int kLastExplosionSound = 9;
 
 } // namespace
 
@@ -91,8 +89,9 @@ void Pool::SpawnPooledObject(int tagNumber, Vec3 position) {
     if (SpawnPooledObjectReturn(tagNumber, position) == nullptr) {
         return;
     }
-    if (tagNumber == kExplosion && AudioManager::instance != nullptr) {
-        AudioManager::instance->PlaySound(Random::range(kFirstExplosionSound, kLastExplosionSound + 1));
+    if (tagNumber == PoolKinds::Explosion && AudioManager::instance != nullptr) {
+        AudioManager::instance->PlaySound(
+            Random::range(SoundIds::FirstExplosion, SoundIds::LastExplosion + 1));
     }
 }
 
@@ -102,7 +101,7 @@ void Pool::ReturnPooledObjectToQueue(int tagNumber, WorldObject* pooledObject, b
         return;
     }
     if (explosion) {
-        SpawnPooledObject(kExplosion, pooledObject->position());
+        SpawnPooledObject(PoolKinds::Explosion, pooledObject->position());
     }
     pooledObject->setActive(false);
     pooledObject->setPosition(stackPosition);
@@ -115,7 +114,7 @@ void Pool::SpawnGemReward(int count, Vec3 position) {
 
 Routine Pool::GemReward(int count, Vec3 position) {
     for (int i = 0; i < count; ++i) {
-        SpawnPooledObject(kGemReward, position);
+        SpawnPooledObject(PoolKinds::GemReward, position);
         co_await wait(myWait);
     }
 }

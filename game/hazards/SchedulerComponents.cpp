@@ -10,6 +10,7 @@ namespace {
 
 void registerObstacleSpawner(Registry& r) {
     r.add<ObstacleSpawner>("ObstacleSpawner")
+        .needs("Pool")
         .field("topPositions", &ObstacleSpawner::topPositions)
         .field("leftPositions", &ObstacleSpawner::leftPositions)
         .field("rightPositions", &ObstacleSpawner::rightPositions)

@@ -2,6 +2,7 @@
 
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/menus/AchievementManager.h"
 #include "game/player/BalloonController.h"
 #include "game/run/GameManager.h"
@@ -28,8 +29,6 @@ constexpr Vec3 kSmallScale{0.2f, 0.2f, 0.2f};
 constexpr Vec3 kLargeScale{0.4f, 0.4f, 0.4f};
 constexpr int kStarsToUnlock = 5;
 constexpr int kLastLevel = 6;
-constexpr int kExplosion = 9;
-constexpr int kStarEffect = 19;
 constexpr int kAllStars = 0;
 
 } // namespace
@@ -102,10 +101,8 @@ void Star::Collect() {
     const int lvlNum = ItemSpawner::instance != nullptr ? ItemSpawner::instance->lvlNum : 0;
     ShowUnlockPopUp(lvlNum);
     const Vec3 at = object().position();
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kExplosion, at);
-        Pool::instance->SpawnPooledObject(kStarEffect, at);
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::Explosion, at);
+    Pool::instance->SpawnPooledObject(PoolKinds::StarEffect, at);
     countAchievement(kAllStars);
     // Without an item spawner there is no level to count the star for.
     if (lvlNum > 0) {

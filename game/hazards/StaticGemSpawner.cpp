@@ -1,13 +1,13 @@
 #include "game/hazards/StaticGemSpawner.h"
 
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "platform/world/WorldObject.h"
 
 namespace updraft {
 
 namespace {
 
-constexpr int kStaticGem = 13;
 // A cave is one column down the middle place.
 constexpr size_t kCaveColumn = 1;
 
@@ -29,7 +29,7 @@ void StaticGemSpawner::onActivated() {
     for (size_t i = 0; i < verPos.size(); ++i) {
         const WorldObject* column = columnOf(i);
         if (column != nullptr) {
-            Pool::instance->SpawnPooledObject(kStaticGem,
+            Pool::instance->SpawnPooledObject(PoolKinds::StaticGem,
                                               Vec3{column->position().x, baseY + verPos[i], 0.0f});
         }
     }

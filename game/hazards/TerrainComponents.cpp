@@ -29,6 +29,7 @@ void registerCliffs(Registry& r) {
 
 void registerBatCave(Registry& r) {
     r.add<BatCave>("BatCave")
+        .needs("Pool")
         .field("positions", &BatCave::positions)
         .field("left", &BatCave::left)
         .field("topEnemyNum", &BatCave::topEnemyNum)
@@ -45,6 +46,7 @@ void registerBatCave(Registry& r) {
 
 void registerTraffic(Registry& r) {
     r.add<AnotherTraffic>("AnotherTraffic")
+        .needs("Pool")
         .field("rend", &AnotherTraffic::rend)
         .field("sprites", &AnotherTraffic::sprites)
         .field("speed", &AnotherTraffic::speed)

@@ -2,6 +2,7 @@
 
 #include "game/menus/MenuManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "game/run/PrefKeys.h"
 #include "platform/core/Motion.h"
 #include "platform/prefs/PrefStore.h"
@@ -15,11 +16,10 @@ namespace {
 
 constexpr float kSpeed = 10.0f;
 constexpr float kArrival = 0.1f;
-constexpr int kDiamondSound = 3;
 
 void playDiamondSound() {
     if (AudioManager::instance != nullptr) {
-        AudioManager::instance->PlaySound(kDiamondSound);
+        AudioManager::instance->PlaySound(SoundIds::Diamond);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/menus/GemAds.h"
 #include "game/menus/MenuManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "game/run/PrefKeys.h"
 #include "platform/media/Text.h"
 #include "platform/prefs/PrefStore.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kWaitBeforeCount = 1.5f;
 constexpr int kStep = 10;
-constexpr int kPayoutStepSound = 0;
 
 } // namespace
 
@@ -58,7 +58,7 @@ Routine UIGemMenu::GemRew() {
             text->text = std::to_string(b + g);
         }
         if (AudioManager::instance != nullptr) {
-            AudioManager::instance->PlaySound(kPayoutStepSound);
+            AudioManager::instance->PlaySound(SoundIds::PayoutStep);
         }
     }
     PrefStore& prefs = PrefStore::current();

@@ -5,6 +5,7 @@
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonController.h"
 #include "game/player/BalloonWreck.h"
 #include "game/player/Face.h"
@@ -26,7 +27,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kExplosionKind = 9;
 constexpr float kInvincibleSeconds = 4.0f;
 
 bool thornsOn() {
@@ -259,9 +259,7 @@ void BalloonCollisions::ShowBalloon(bool shown) {
 }
 
 void BalloonCollisions::ExplosionEffect() {
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kExplosionKind, object().position());
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::Explosion, object().position());
 }
 
 } // namespace updraft

@@ -1,6 +1,7 @@
 #include "game/player/Face.h"
 
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/Thorns.h"
 #include "game/run/PrefKeys.h"
@@ -13,7 +14,6 @@ namespace updraft {
 
 namespace {
 
-constexpr int kExplosionKind = 9;
 constexpr size_t kMoods = 3;
 constexpr size_t kDecorations = 2;
 constexpr float kReturnSeconds = 2.0f;
@@ -112,9 +112,7 @@ void Face::ResetFace() {
 }
 
 void Face::TurnOffPremium() {
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kExplosionKind, object().position());
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::Explosion, object().position());
     if (chosenStyle_ >= kPremiumStyle) {
         setActive(premiumFace[static_cast<size_t>(chosenStyle_ - kPremiumStyle)], false);
     }

@@ -12,6 +12,7 @@ namespace {
 void registerFace(Registry& r) {
     using F = Face;
     r.add<F>("Face")
+        .needs("Pool")
         .field("faces", &F::faces)
         .field("faces01", &F::faces01)
         .field("faces02", &F::faces02)

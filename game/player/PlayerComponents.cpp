@@ -83,6 +83,7 @@ void registerDragControl(Registry& r) {
 void registerBalloonCollisions(Registry& r) {
     using C = BalloonCollisions;
     r.add<C>("BalloonCollisions")
+        .needs("Pool")
         .field("rend", &C::rend)
         .field("balloon", &C::balloon)
         .field("m_collider", &C::m_collider)

@@ -15,6 +15,7 @@ namespace {
 
 void registerShield(Registry& r) {
     r.add<Shield>("Shield")
+        .needs("Pool")
         .field("rend", &Shield::rend)
         .field("shieldVfx", &Shield::shieldVfx)
         .field("movement", &Shield::movement);
@@ -34,6 +35,7 @@ void registerShieldTimer(Registry& r) {
 
 void registerThorn(Registry& r) {
     r.add<Thorn>("Thorn")
+        .needs("Pool")
         .field("rend", &Thorn::rend)
         .field("rendGO", &Thorn::rendGO)
         .field("movement", &Thorn::movement);

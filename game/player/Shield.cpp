@@ -2,9 +2,11 @@
 
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/ShieldTimer.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "game/run/GameManager.h"
 #include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
@@ -14,10 +16,6 @@
 namespace updraft {
 
 namespace {
-
-constexpr int kShieldKind = 14;
-constexpr int kSparkleKind = 10;
-constexpr int kPowerUpSound = 1;
 
 // The tutorial's shield step: its enemies come from now on.
 void TutorialShieldEarned() {
@@ -54,7 +52,7 @@ void Shield::onEndTouch(WorldObject& other) {
 
 void Shield::Collect() {
     if (AudioManager::instance != nullptr) {
-        AudioManager::instance->PlaySound(kPowerUpSound);
+        AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }
     ItemSpawner* spawner = ItemSpawner::instance;
     if (ShieldTimer::instance != nullptr && spawner != nullptr) {
@@ -67,9 +65,7 @@ void Shield::Collect() {
     if (BalloonCollisions::instance != nullptr) {
         BalloonCollisions::instance->ShieldActivating(true);
     }
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kSparkleKind, object().position());
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::CollectParticles, object().position());
     BackToPool();
     if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
         TutorialShieldEarned();
@@ -77,9 +73,7 @@ void Shield::Collect() {
 }
 
 void Shield::BackToPool() {
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kShieldKind, &object(), false);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::ShieldItem, &object(), false);
 }
 
 } // namespace updraft

@@ -2,9 +2,11 @@
 
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonController.h"
 #include "game/player/Thorns.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/SoundIds.h"
 #include "game/run/GameManager.h"
 #include "game/tutorial/HowToPlay.h"
 #include "game/tutorial/InfoTextPopUp.h"
@@ -14,10 +16,6 @@
 namespace updraft {
 
 namespace {
-
-constexpr int kThornKind = 15;
-constexpr int kSparkleKind = 10;
-constexpr int kPowerUpSound = 1;
 
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
@@ -61,11 +59,9 @@ void Thorn::Collect() {
         ItemSpawner::instance->thornsIsActive = true;
     }
     if (AudioManager::instance != nullptr) {
-        AudioManager::instance->PlaySound(kPowerUpSound);
+        AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }
-    if (Pool::instance != nullptr) {
-        Pool::instance->SpawnPooledObject(kSparkleKind, object().position());
-    }
+    Pool::instance->SpawnPooledObject(PoolKinds::CollectParticles, object().position());
     BackToPool();
     if (Thorns::instance != nullptr) {
         Thorns::instance->ThornsOn();
@@ -76,9 +72,7 @@ void Thorn::Collect() {
 }
 
 void Thorn::BackToPool() {
-    if (Pool::instance != nullptr) {
-        Pool::instance->ReturnPooledObjectToQueue(kThornKind, &object(), false);
-    }
+    Pool::instance->ReturnPooledObjectToQueue(PoolKinds::ThornItem, &object(), false);
 }
 
 } // namespace updraft

@@ -4,6 +4,7 @@
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonController.h"
 #include "game/presentation/AudioManager.h"
 #include "game/run/GameManager.h"
@@ -35,10 +36,6 @@ constexpr float kDoubleTapHintDelay = 2.0f;
 constexpr float kOfferSeconds = 3.0f;
 constexpr float kReofferSeconds = 10.0f;
 constexpr float kEndTutDelay = 4.0f;
-constexpr int kEnemyKind = 0;
-constexpr int kSideEnemyKind = 2;
-constexpr int kShieldItem = 14;
-constexpr int kThornsItem = 15;
 constexpr float kItemHintX = 1.0f;
 constexpr float kMiddleX = 0.1f;
 
@@ -57,7 +54,7 @@ void attack(int enemy, int atack, int position) {
 }
 
 void spawn(int kind, const WorldObject* at) {
-    if (Pool::instance != nullptr && at != nullptr) {
+    if (at != nullptr) {
         Pool::instance->SpawnPooledObject(kind, at->position());
     }
 }
@@ -194,7 +191,7 @@ void HowToPlay::SideWave() {
         hint = kUp;
     }
     Hint(hint);
-    attack(kSideEnemyKind, 1, row);
+    attack(PoolKinds::LeftEnemy01, 1, row);
     sideAtack = false;
 }
 
@@ -212,7 +209,7 @@ void HowToPlay::PowerUpStep() {
 
 void HowToPlay::ThornsStep() {
     if (enemyTimer > kOfferSeconds && spawnPowerUp && !thornsEarned) {
-        Offer(kThornsItem);
+        Offer(PoolKinds::ThornItem);
         const float x = BalloonX();
         if (x > kItemHintX) {
             Hint(kRight);
@@ -230,7 +227,7 @@ void HowToPlay::ThornsStep() {
 
 void HowToPlay::ShieldStep() {
     if (enemyTimer > kOfferSeconds && spawnPowerUp && !shieldEarned) {
-        Offer(kShieldItem);
+        Offer(PoolKinds::ShieldItem);
         Hint(kDoubleTap);
     }
     if (enemyTimer > kOfferSeconds && shieldEarned) {
@@ -251,7 +248,7 @@ void HowToPlay::Offer(int kind) {
 
 void HowToPlay::SpawnEnemy() {
     if (!positions.empty()) {
-        spawn(kEnemyKind,
+        spawn(PoolKinds::TopEnemy01,
               positions[static_cast<size_t>(Random::range(0, static_cast<int>(positions.size())))]);
     }
     enemyTimer = 0.0f;

@@ -17,6 +17,7 @@ void registerTutorialComponents(Registry& r) {
         .op("ShowPopUpText", &InfoTextPopUp::ShowPopUpText);
     using H = HowToPlay;
     r.add<H>("HowToPlay")
+        .needs("Pool")
         .field("anim", &H::anim)
         .field("balloon", &H::balloon)
         .field("positions", &H::positions)

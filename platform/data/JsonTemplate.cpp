@@ -27,7 +27,7 @@ bool JsonTemplate::rootCarries(std::string_view className) const {
     return false;
 }
 
-bool JsonTemplate::check(std::vector<LoadError>& errors) const {
+bool JsonTemplate::check(std::vector<LoadError>& errors) {
     size_t before = errors.size();
     World scratch;
     scratch.beginBatch();
@@ -35,6 +35,7 @@ bool JsonTemplate::check(std::vector<LoadError>& errors) const {
     try {
         builder.build(root_, nullptr);
         builder.resolveReferences();
+        uses_ = builder.templatesNamed();
     } catch (const std::exception& e) {
         errors.push_back({file_, "", std::string("cannot be built: ") + e.what()});
     }

@@ -26,7 +26,9 @@ public:
     // Builds one copy into a scratch world and reports every problem loading it shows, so that copies
     // made at run time cannot fail. Absolute references are left out: they name objects of the screen a
     // copy goes into. False when there was any problem.
-    bool check(std::vector<LoadError>& errors) const;
+    bool check(std::vector<LoadError>& errors);
+    // The templates the fields of a copy name (known once checked), for what copies of those bring.
+    const std::vector<const JsonTemplate*>& templatesUsed() const { return uses_; }
 
     // A template with problems in its file, or in a template it uses, is still found by name, but a
     // screen or template using it fails to load.
@@ -39,6 +41,7 @@ private:
     ObjectDesc root_;
     const AssetCatalog& catalog_;
     bool hasErrors_ = false;
+    std::vector<const JsonTemplate*> uses_;
 };
 
 } // namespace updraft

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 namespace updraft {
 
@@ -45,6 +46,9 @@ void ObjectBuilder::fill(WorldObject& object, const ObjectDesc& desc, WorldObjec
 
 void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base) {
     Component* c = desc.cls->add(object);
+    if (mode_ == Mode::Screen) {
+        placed_.push_back(&desc);
+    }
     c->setEnabled(desc.enabled);
     if (desc.order) {
         c->setOrder(*desc.order);
@@ -83,6 +87,76 @@ void ObjectBuilder::resolveReferences() {
         }
     }
     checkComponents();
+    if (mode_ == Mode::Screen) {
+        checkNeeds();
+    }
+}
+
+std::vector<const JsonTemplate*> ObjectBuilder::templatesNamed() const {
+    std::vector<const JsonTemplate*> found;
+    for (const NamedTemplate& n : named_) {
+        found.push_back(n.tmpl);
+    }
+    return found;
+}
+
+namespace {
+
+void collectComponents(const ObjectDesc& desc, std::vector<const ComponentDesc*>& out) {
+    for (const ComponentDesc& c : desc.components) {
+        out.push_back(&c);
+    }
+    for (const ObjectDesc& child : desc.children) {
+        collectComponents(child, out);
+    }
+}
+
+// Every component a copy of the template may bring onto the screen: its own, and those of the templates
+// its fields name in turn.
+void componentsOfCopies(const JsonTemplate* tmpl, std::set<const JsonTemplate*>& seen,
+                        std::vector<const ComponentDesc*>& out) {
+    if (tmpl == nullptr || !seen.insert(tmpl).second) {
+        return;
+    }
+    collectComponents(tmpl->description(), out);
+    for (const JsonTemplate* used : tmpl->templatesUsed()) {
+        componentsOfCopies(used, seen, out);
+    }
+}
+
+} // namespace
+
+// A class that needs another is refused where the screen does not hold that one: on its own component
+// when the screen holds it, at the field naming the template when only copies made later bring it.
+void ObjectBuilder::checkNeeds() {
+    std::set<std::string> held;
+    for (const ComponentDesc* c : placed_) {
+        held.insert(c->cls->name);
+    }
+    for (const ComponentDesc* c : placed_) {
+        for (const std::string& need : c->cls->needs) {
+            if (held.count(need) == 0) {
+                reportAt(c->file, c->pointer, c->cls->name + " needs a " + need + " on the screen");
+            }
+        }
+    }
+    for (const NamedTemplate& n : named_) {
+        std::set<const JsonTemplate*> seen;
+        std::vector<const ComponentDesc*> brought;
+        componentsOfCopies(n.tmpl, seen, brought);
+        std::set<std::string> reported;
+        for (const ComponentDesc* c : brought) {
+            for (const std::string& need : c->cls->needs) {
+                if (held.count(need) == 0 && reported.insert(c->cls->name + need).second) {
+                    reportAt(n.field->file, n.field->pointer,
+                             "template '" + n.tmpl->name() + "' brings a " + c->cls->name +
+                                 ", which needs a " + need + " on the screen");
+                }
+            }
+        }
+    }
+    placed_.clear();
+    named_.clear();
 }
 
 // The objects this load built come first: one kept from the last screen may carry the same path, and it
@@ -142,6 +216,9 @@ void ObjectBuilder::resolveObject(const std::string& path, std::function<std::st
 TemplateRef ObjectBuilder::findTemplate(const std::string& name) {
     TemplateRef found = catalog_.findTemplate(name);
     const auto* loaded = dynamic_cast<const JsonTemplate*>(found);
+    if (loaded != nullptr && mode_ != Mode::Copy && field_ != nullptr) {
+        named_.push_back({loaded, field_});
+    }
     // Only screens: which templates have errors is known for certain once all of them are checked.
     if (loaded != nullptr && loaded->hasErrors() && mode_ == Mode::Screen) {
         error("template '" + name + "' has errors");
@@ -166,7 +243,12 @@ bool ObjectBuilder::clipExists(const std::string& name) {
 }
 
 void ObjectBuilder::report(const FieldDesc* field, const std::string& message) {
-    LoadError e{field != nullptr ? field->file : "", field != nullptr ? field->pointer : "", message};
+    reportAt(field != nullptr ? field->file : "", field != nullptr ? field->pointer : "", message);
+}
+
+void ObjectBuilder::reportAt(const std::string& file, const std::string& location,
+                             const std::string& message) {
+    LoadError e{file, location, message};
     if (errors_ != nullptr) {
         errors_->push_back(std::move(e));
     } else {

@@ -12,6 +12,7 @@
 
 namespace updraft {
 
+class JsonTemplate;
 class World;
 class WorldObject;
 
@@ -38,6 +39,8 @@ public:
     void resolveReferences();
     // The objects build made at the top, in order, including one an exception left half-built.
     const std::vector<WorldObject*>& roots() const { return roots_; }
+    // The templates the fields of the built objects name, for copies made later.
+    std::vector<const JsonTemplate*> templatesNamed() const;
 
     void error(const std::string& message) override;
     void resolveObject(const std::string& path, std::function<std::string(WorldObject*)> set) override;
@@ -58,7 +61,9 @@ private:
     void fill(WorldObject& object, const ObjectDesc& desc, WorldObject* base);
     void addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base);
     void report(const FieldDesc* field, const std::string& message);
+    void reportAt(const std::string& file, const std::string& location, const std::string& message);
     void checkComponents();
+    void checkNeeds();
 
     World& world_;
     const AssetCatalog& catalog_;
@@ -68,6 +73,13 @@ private:
     std::vector<Reference> references_;
     // Components built so far with their descriptions, checked once their references are set.
     std::vector<std::pair<Component*, const ComponentDesc*>> built_;
+    // Screen mode: every component the screen holds, and each template a field names with that field.
+    std::vector<const ComponentDesc*> placed_;
+    struct NamedTemplate {
+        const JsonTemplate* tmpl;
+        const FieldDesc* field;
+    };
+    std::vector<NamedTemplate> named_;
     // The field being loaded and the copy root its relative paths start at.
     const FieldDesc* field_ = nullptr;
     WorldObject* base_ = nullptr;

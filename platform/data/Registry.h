@@ -84,6 +84,9 @@ struct ClassInfo {
     std::function<Component*()> instance;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Classes a screen must hold wherever it holds this one, or copies it from a template: the loader
+    // refuses the screen otherwise, so the code may count on their instances.
+    std::vector<std::string> needs;
 
     const FieldInfo* field(const std::string& fieldName) const;
     const OperationInfo* operation(const std::string& opName) const;
@@ -332,6 +335,12 @@ public:
                                 },
                                 [member](const Component&) { return Traits::read(*member); },
                                 [member]() { return Traits::read(*member); }});
+        return *this;
+    }
+
+    // A screen holding this class, or a template with it that the screen copies, must hold `className` too.
+    ClassBuilder& needs(const std::string& className) {
+        info_.needs.push_back(className);
         return *this;
     }
 

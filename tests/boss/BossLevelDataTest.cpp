@@ -1,4 +1,5 @@
 #include "game/boss/BossComponents.h"
+#include "game/hazards/HazardComponents.h"
 #include "platform/data/AssetLoader.h"
 #include "platform/data/Registry.h"
 #include "platform/media/MediaComponents.h"
@@ -16,7 +17,8 @@ namespace updraft::test {
 namespace {
 
 // The boss and the companion as a level describes them. Objects: 0 anchors, 1 the boss (components: 0
-// Boss; children: 0 spike, 1 ring, 2 arms, 3 face, 4 star), 2 the balloon, 3 the companion, 4 its gauge.
+// Boss; children: 0 spike, 1 ring, 2 arms, 3 face, 4 star), 2 the balloon, 3 the companion, 4 its gauge,
+// 5 the pool the boss fires from.
 const char* const kLevel = R"({"objects": [
   {"name": "A", "children": [{"name": "T0"}, {"name": "T1"}, {"name": "T2"}, {"name": "L0"}, {"name": "L1"}]},
   {"name": "Boss", "tag": "Boss", "active": false,
@@ -38,7 +40,8 @@ const char* const kLevel = R"({"objects": [
   {"name": "Companion", "components": [{"type": "Companion", "balloon": "/Balloon", "hidePosition": "/Balloon/Hide",
      "horPos": ["/A/T0", "/A/T1", "/A/T2"], "blowRadiusGO": "/Balloon/Blast"}]},
   {"name": "Gauge", "components": [{"type": "CompanionTimer", "timerGO": "/Gauge/Dial", "timerImage": "/Gauge/Dial"}],
-   "children": [{"name": "Dial", "components": [{"type": "Image"}]}]}
+   "children": [{"name": "Dial", "components": [{"type": "Image"}]}]},
+  {"name": "Pool", "components": [{"type": "Pool"}]}
 ]})";
 
 struct BadBoss {
@@ -62,6 +65,7 @@ protected:
         registerMediaComponents(Registry::global());
         registerPhysicsComponents(Registry::global());
         registerBossComponents(Registry::global());
+        registerHazardComponents(Registry::global());
     }
     bool load(const std::function<void(nlohmann::json&)>& change) {
         nlohmann::json screen = nlohmann::json::parse(kLevel);

@@ -138,6 +138,20 @@ const BrokenInput kBrokenInputs[] = {
       "assets/templates/Nest.json: /components/0/target: unknown path 'Egg'",
       at("/objects/1/template", "template 'Nest' has errors"),
       at("/objects/2/components/0/spawn", "template 'Nest' has errors")}},
+    {"NeededClassMissing",
+     {{"Needs", R"({"name": "Needs", "components": [{"type": "TestNeedy"}]})"}},
+     screen(R"({"name": "A", "components": [{"type": "TestNeedy"}]}, {"template": "Needs", "name": "N"})"),
+     {at("/objects/1/components/0", "TestNeedy needs a TestScoreboard on the screen"),
+      "assets/templates/Needs.json: /components/0: TestNeedy needs a TestScoreboard on the screen"}},
+    {"NeededClassMissingForCopies",
+     {{"Needs", R"({"name": "Needs", "children": [{"name": "In", "components": [{"type": "TestNeedy"}]}]})"},
+      {"Outer", R"({"name": "Outer", "components": [{"type": "TestGadget", "spawn": "Needs"}]})"}},
+     screen(R"({"name": "A", "components": [{"type": "TestGadget", "spawn": "Needs"}]},
+               {"name": "B", "components": [{"type": "TestGadget", "spawn": "Outer"}]})"),
+     {at("/objects/1/components/0/spawn",
+         "template 'Needs' brings a TestNeedy, which needs a TestScoreboard on the screen"),
+      at("/objects/2/components/0/spawn",
+         "template 'Outer' brings a TestNeedy, which needs a TestScoreboard on the screen")}},
 };
 
 class LoadErrors : public ::testing::TestWithParam<BrokenInput> {};
@@ -169,6 +183,25 @@ TEST_P(LoadErrors, GivesExactlyTheseErrorsAndLeavesNothingBuilt) {
     ASSERT_EQ(world.roots().size(), 1u) << "only the object that was there before";
     EXPECT_EQ(world.objectCount(), 1u);
     EXPECT_TRUE(loaderLog().empty()) << ::testing::PrintToString(loaderLog());
+}
+
+// The same needs met: the screen holds the scoreboard, on an object after the ones that need it.
+TEST(LoadNeeds, AScreenHoldingWhatItsClassesNeedLoads) {
+    registerLoaderTestClasses();
+    AssetFolder assets;
+    assets.write("templates/Needs.json", R"({"name": "Needs", "components": [{"type": "TestNeedy"}]})");
+    assets.write("templates/Outer.json",
+                 R"({"name": "Outer", "components": [{"type": "TestGadget", "spawn": "Needs"}]})");
+    AssetLoader loader(assets.path());
+    std::vector<LoadError> errors;
+    ASSERT_TRUE(loader.loadTemplates(errors)) << ::testing::PrintToString(messages(errors));
+    World world;
+    EXPECT_TRUE(loader.loadScreenJson(world, R"({"objects": [
+        {"name": "A", "components": [{"type": "TestNeedy"}, {"type": "TestGadget", "spawn": "Outer"}]},
+        {"template": "Needs", "name": "N"},
+        {"name": "Board", "components": [{"type": "TestScoreboard"}]}]})",
+                                      kFile, errors));
+    EXPECT_EQ(messages(errors), Messages{});
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenInputs, LoadErrors, ::testing::ValuesIn(kBrokenInputs),

@@ -79,6 +79,9 @@ public:
     void Add(int n) { total += n; }
 };
 
+// Counts on the screen's TestScoreboard.
+class Needy : public Component {};
+
 inline void registerLoaderTestClasses() {
     static const bool registered = [] {
         Registry& r = Registry::global();
@@ -103,6 +106,7 @@ inline void registerLoaderTestClasses() {
         r.add<RefChecker>("TestChecker")
             .field("target", &RefChecker::target)
             .field("marker", &RefChecker::marker);
+        r.add<Needy>("TestNeedy").needs("TestScoreboard");
         r.add<Scoreboard>("TestScoreboard").field("total", &Scoreboard::total).op("Add", &Scoreboard::Add);
         return true;
     }();

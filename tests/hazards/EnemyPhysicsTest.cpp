@@ -276,14 +276,5 @@ TEST_F(EnemyTest, ABombHitByTheBlastOrThornsExplodesAtItsPointAndPaysTheReward) 
     }
 }
 
-TEST_F(EnemyTest, WithoutAPoolAHitEnemyKeepsFlying) {
-    start(false);
-    WorldObject* o = spawn(0, Vec3{});
-    w.world.destroy(&w.pool->object());
-    w.frame();
-    o->getComponent<EnemyPhysics>()->onBeginTouch(w.tagged("Thorn"));
-    EXPECT_TRUE(o->activeSelf());
-}
-
 } // namespace
 } // namespace updraft::test

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "PlayerTestWorld.h"
+#include "game/hazards/Pool.h"
+#include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/run/GameManager.h"
 #include "game/run/ScoreManager.h"
 #include "game/services/AdsInGameMenu.h"
 #include "game/services/AdsManager.h"
+#include "hazards/PoolTestWorld.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Button.h"
 #include "platform/media/ParticleEffect.h"
@@ -21,10 +24,10 @@
 
 namespace updraft::test {
 
-// A level run around the balloon: the run controller, the score keeper, the pause menu with its resume
-// button, the countdown, the continue menu, the balloon's hit and collecting areas, picture, shield and
-// animation, the contact pass and the local ads service in a mode of the test's choosing. It is built
-// with the start countdown over.
+// A level run around the balloon: the run controller, the score keeper, the pool with the explosion of
+// its destruction, the pause menu with its resume button, the countdown, the continue menu, the balloon's hit
+// and collecting areas, picture, shield and animation, the contact pass and the local ads service in a mode
+// of the test's choosing. It is built with the start countdown over.
 class CollisionsWorld {
 public:
     CollisionsWorld() {
@@ -79,11 +82,14 @@ public:
     bool gameOver() const { return pauseMenu->activeSelf() && !backBtn->interactable; }
 
     ContactSystem contacts;
+    // Before the world, which parks copies of it.
+    MadeTemplate explosion{"Explosion", nullptr};
     PlayerWorld game;
     LocalAds* ads = nullptr;
     GameManager* manager0 = nullptr;
     ScoreManager* score = nullptr;
     AdsInGameMenu* continueMenu = nullptr;
+    Pool* pool = nullptr;
     AdsManager* manager = nullptr;
     BalloonCollisions* collisions = nullptr;
     WorldObject* pauseMenu = nullptr;
@@ -125,6 +131,9 @@ private:
         continueMenu->adsMenuGO = adsMenu;
         continueMenu->saveBalloonBtn = saveBtn;
         continueMenu->doubleGemsBtn = doubleBtn;
+        pool = w.createObject("Pool")->addComponent<Pool>();
+        pool->templates.assign(PoolKinds::Explosion + 1, nullptr);
+        pool->templates[PoolKinds::Explosion] = &explosion;
     }
     void buildBalloon() {
         World& w = game.world;
