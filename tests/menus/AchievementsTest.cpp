@@ -284,7 +284,11 @@ TEST_P(BgSelectorAchievTest, ShowsBothLayersOfOneTheme) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BgSelectorAchievTest,
                          ::testing::Values(BackdropCase{true, 4, 4}, BackdropCase{false, 4, 2},
-                                           BackdropCase{true, 0, 0}, BackdropCase{true, 9, 5}));
+                                           BackdropCase{true, 0, 0}, BackdropCase{true, 9, 5}),
+                         [](const testing::TestParamInfo<BackdropCase>& info) {
+                             return std::string(info.param.firstStart ? "firstStart_" : "") + "lvl" +
+                                    std::to_string(info.param.lvl);
+                         });
 
 } // namespace
 } // namespace updraft::test

@@ -243,7 +243,10 @@ TEST_P(TestingPanel, SixLevelStepsComeBackToTheFirstLevelWithNoStars) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DeveloperOrNot, TestingPanel, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DeveloperOrNot, TestingPanel, ::testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "developer" : "player");
+                         });
 
 } // namespace
 } // namespace updraft::test

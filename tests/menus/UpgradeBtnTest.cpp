@@ -77,7 +77,10 @@ TEST_P(UpgradeKeys, TheEighthLevelIsFull) {
     EXPECT_FALSE(w.shown("/Menu/Message"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQuality, UpgradeKeys, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EveryQuality, UpgradeKeys, ::testing::Values(0, 1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "quality" + std::to_string(info.param);
+                         });
 
 TEST(UpgradeBtn, ValueTextsFollowTheLevelAndTheEngineShowsNone) {
     struct Case {

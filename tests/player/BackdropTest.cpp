@@ -141,7 +141,10 @@ TEST_P(Fit, FitsThePictureToTheReferenceView) {
 INSTANTIATE_TEST_SUITE_P(
     StretchedAndEven, Fit,
     ::testing::Values(FitCase{false, true, {10.0f / 2340.0f * 1080.0f / 4.0f, 1.25f, 1.0f}},
-                      FitCase{true, false, {1.25f, 1.25f, 1.25f}}));
+                      FitCase{true, false, {1.25f, 1.25f, 1.25f}}),
+    [](const testing::TestParamInfo<FitCase>& info) {
+        return std::string(info.param.xEvenY ? "even" : "stretched");
+    });
 
 TEST(Fit, LoadCheckWantsAPictureWithASize) {
     PlayerWorld game;

@@ -37,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(AllStyles, FaceStyles,
                                            StyleCase{4, 4, false, -1}, StyleCase{5, 5, false, -1},
                                            StyleCase{6, 6, false, -1}, StyleCase{7, 7, false, -1},
                                            StyleCase{8, 8, true, 0}, StyleCase{9, 9, true, 1},
-                                           StyleCase{10, 0, false, -1}, StyleCase{-3, 0, false, -1}));
+                                           StyleCase{10, 0, false, -1}, StyleCase{-3, 0, false, -1}),
+                         [](const testing::TestParamInfo<StyleCase>& info) {
+                             const int stored = info.param.stored;
+                             return std::string(stored < 0 ? "storedMinus" : "stored") +
+                                    std::to_string(stored < 0 ? -stored : stored);
+                         });
 
 TEST(Face, DangerFrightensAnUnprotectedBalloonAndReassuresAProtectedOne) {
     FaceWorld w(2);
@@ -136,7 +141,10 @@ TEST_P(PremiumHits, DecorationTakesTheHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CliffAndBoss, PremiumHits,
-                         ::testing::Values(PremiumCliffCase{"Cliff", false}, PremiumCliffCase{"Boss", true}));
+                         ::testing::Values(PremiumCliffCase{"Cliff", false}, PremiumCliffCase{"Boss", true}),
+                         [](const testing::TestParamInfo<PremiumCliffCase>& info) {
+                             return std::string(info.param.tag);
+                         });
 
 // Traffic balloons wear any style but the player's, never register as the player's face, and show only
 // their own decoration.

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Down", "swipe 0.2 0.5 0.2 -0.5", "boost = true"},
                       KeyCase{"S", "swipe 0.2 0.5 0.2 -0.5", "boost = true"},
                       KeyCase{"Space", "press 0.2 0.5\nrelease 0.2 0.5\npress 0.2 0.5\nrelease 0.2 0.5",
-                              "drag = false"}));
+                              "drag = false"}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.keys); });
 
 TEST(KeyPlay, BackKeysPauseAndNamesOutsideTheTableAreRejected) {
     for (const char* name : {"P", "Escape"}) {

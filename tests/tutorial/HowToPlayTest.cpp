@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{5, {0, 2.0f, 0}, "Down", "left 0"}, HintCase{5, {0, 1.99f, 0}, "Up", "left 1"},
                       HintCase{5, {0, 1.5f, 0}, "Up", "left 1"}, HintCase{7, {0, 1.0f, 0}, "Down", "left 1"},
                       HintCase{7, {0, -1.0f, 0}, "Down", "left 1"},
-                      HintCase{7, {0, -1.01f, 0}, "Up", "left 2"}));
+                      HintCase{7, {0, -1.01f, 0}, "Up", "left 2"}),
+    [](const testing::TestParamInfo<HintCase>& info) {
+        // The same hint may come from several positions near a border, so the row's place tells them apart.
+        return "wave" + std::to_string(info.param.wave) + "_" + info.param.hint + "_row" +
+               std::to_string(info.index);
+    });
 
 // Waves 3 and 10 send a top wave in the middle column wherever the balloon is, and show the double tap
 // 2 s later.
