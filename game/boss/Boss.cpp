@@ -111,6 +111,7 @@ void Boss::checkLoaded(std::vector<std::string>& problems) const {
     }
 }
 
+// A boss active in its screen's file is activated while the screen loads, before the spawners may exist.
 void Boss::onActivated() {
     if (!activatedBefore_) {
         activatedBefore_ = true;
@@ -172,9 +173,7 @@ void Boss::onFrame() {
 
 void Boss::Fight() {
     if (defeated) {
-        if (ItemSpawner::instance != nullptr) {
-            ItemSpawner::instance->bossfight = false;
-        }
+        ItemSpawner::instance->bossfight = false;
         OutOfView();
     } else {
         bossfightTimer -= Time::deltaTime();
@@ -439,9 +438,7 @@ void Boss::FoldUp() {
 
 void Boss::DefeatedByTime() {
     const Vec3 at = object().position();
-    if (ScoreManager::instance != nullptr) {
-        Pool::instance->SpawnGemReward(ScoreManager::instance->bossKillReward, at);
-    }
+    Pool::instance->SpawnGemReward(ScoreManager::instance->bossKillReward, at);
     spawn(PoolKinds::Explosion, at);
     ReleaseStar();
     if (firstShow && !howToPlay() && InfoTextPopUp::instance != nullptr) {
@@ -450,24 +447,18 @@ void Boss::DefeatedByTime() {
     if (howToPlay() && HowToPlay::instance != nullptr) {
         HowToPlay::instance->HTPBossDefeated();
     }
-    if (DifficultyController::instance != nullptr) {
-        DifficultyController::instance->DifficultyChangedByBoss();
-    }
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->StartAllAtacks();
-    }
+    DifficultyController::instance->DifficultyChangedByBoss();
+    ObstacleSpawner::instance->StartAllAtacks();
     setActive(bossTimeBarGO, false);
     setActive(bossVfx, false);
-    if (ItemSpawner::instance != nullptr) {
-        ItemSpawner::instance->TurnOnBossTimer();
-    }
+    ItemSpawner::instance->TurnOnBossTimer();
     firstShow = false;
     defeated = true;
 }
 
 // Once released the star belongs to itself and is destroyed when collected, so the boss forgets it.
 void Boss::ReleaseStar() {
-    const bool canSpawnStar = ItemSpawner::instance != nullptr && ItemSpawner::instance->canSpawnStar;
+    const bool canSpawnStar = ItemSpawner::instance->canSpawnStar;
     if (star == nullptr || !canSpawnStar || howToPlay()) {
         return;
     }
@@ -486,7 +477,7 @@ void Boss::OutOfView() {
 // A beaten boss's fight is over even when the balloon falls while it leaves; otherwise the balloon's
 // recovery would bring it back for a fight it has already lost.
 void Boss::WaitingForBalloonRecover() {
-    if (defeated && ItemSpawner::instance != nullptr) {
+    if (defeated) {
         ItemSpawner::instance->bossfight = false;
     }
     const bool arrived = MoveTo(TopPoint(1));

@@ -64,7 +64,11 @@ void registerBossState(ClassBuilder<Boss>& c) {
 
 void registerBoss(Registry& r) {
     auto c = r.add<Boss>("Boss");
-    c.needs("Pool");
+    c.needs("Pool")
+        .needs("ItemSpawner")
+        .needs("ObstacleSpawner")
+        .needs("DifficultyController")
+        .needs("ScoreManager");
     registerBossData(c);
     registerBossState(c);
     c.op("GetHit", &Boss::GetHit)

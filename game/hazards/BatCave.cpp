@@ -92,9 +92,7 @@ Routine BatCave::ReleaseBatsCorr() {
         free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
         co_await wait(myWait);
     }
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->TopAtackForStaticObstacles(1, topEnemyNum);
-    }
+    ObstacleSpawner::instance->TopAtackForStaticObstacles(1, topEnemyNum);
 }
 
 } // namespace updraft

@@ -72,9 +72,7 @@ void Cliffs::onFrame() {
 
 void Cliffs::CheckSideAttack() {
     if (object().localPosition().y < kSideAttackHeight && once && afterEnemy) {
-        if (ObstacleSpawner::instance != nullptr) {
-            ObstacleSpawner::instance->SideCliffOffAtk();
-        }
+        ObstacleSpawner::instance->SideCliffOffAtk();
         once = false;
     }
 }
@@ -85,12 +83,13 @@ void Cliffs::CheckPassed() {
     }
     // While the balloon is down the scheduler waits for its recovery instead.
     const bool alive = BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
-    if (alive && ObstacleSpawner::instance != nullptr) {
+    if (alive) {
         ObstacleSpawner::instance->endOfCycle = true;
     }
     object().setActive(false);
 }
 
+// Also runs while the screen goes, when the item spawner may have gone first.
 void Cliffs::onDeactivated() {
     cliffsAlive = false;
     if (releaseBossAfterCliffs) {

@@ -16,6 +16,7 @@ namespace {
 void registerDiamonds(Registry& r) {
     r.add<Gem>("Gem")
         .needs("Pool")
+        .needs("ScoreManager")
         .field("reward", &Gem::reward)
         .field("staticGem", &Gem::staticGem)
         .field("collect", &Gem::collect)
@@ -38,6 +39,8 @@ void registerDiamonds(Registry& r) {
 void registerStar(Registry& r) {
     r.add<Star>("Star")
         .needs("Pool")
+        .needs("ScoreManager")
+        .needs("ItemSpawner")
         .field("starRend", &Star::starRend)
         .field("balloon", &Star::balloon)
         .field("canCollect", &Star::canCollect)

@@ -46,7 +46,7 @@ void Gem::onFrame() {
 }
 
 void Gem::FlyToCounter() {
-    if (ScoreManager::instance == nullptr || ScoreManager::instance->uiGemPos == nullptr) {
+    if (ScoreManager::instance->uiGemPos == nullptr) {
         return;
     }
     const Vec3 target = ScoreManager::instance->uiGemPos->position();
@@ -72,9 +72,7 @@ void Gem::onEndTouch(WorldObject& other) {
 }
 
 void Gem::CollectGem() {
-    if (ScoreManager::instance != nullptr) {
-        ScoreManager::instance->AddCoin();
-    }
+    ScoreManager::instance->AddCoin();
     playGemSound();
     // A reward diamond flies to the counter again each time it is taken from the pool.
     if (!reward) {

@@ -92,13 +92,11 @@ void Star::Pulse() {
 }
 
 void Star::Collect() {
-    if (ScoreManager::instance != nullptr) {
-        ScoreManager::instance->AddStar();
-    }
+    ScoreManager::instance->AddStar();
     if (GameManager::instance != nullptr) {
         GameManager::instance->SlowMotion();
     }
-    const int lvlNum = ItemSpawner::instance != nullptr ? ItemSpawner::instance->lvlNum : 0;
+    const int lvlNum = ItemSpawner::instance->lvlNum;
     ShowUnlockPopUp(lvlNum);
     const Vec3 at = object().position();
     Pool::instance->SpawnPooledObject(PoolKinds::Explosion, at);

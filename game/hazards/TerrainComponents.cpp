@@ -13,6 +13,7 @@ namespace {
 
 void registerCliffs(Registry& r) {
     r.add<Cliffs>("Cliffs")
+        .needs("ObstacleSpawner")
         .field("startPos", &Cliffs::startPos)
         .field("speed", &Cliffs::speed)
         .field("offY", &Cliffs::offY)
@@ -30,6 +31,7 @@ void registerCliffs(Registry& r) {
 void registerBatCave(Registry& r) {
     r.add<BatCave>("BatCave")
         .needs("Pool")
+        .needs("ObstacleSpawner")
         .field("positions", &BatCave::positions)
         .field("left", &BatCave::left)
         .field("topEnemyNum", &BatCave::topEnemyNum)

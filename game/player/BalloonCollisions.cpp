@@ -42,9 +42,9 @@ void countShield(bool counting) {
 
 // After a recovery the boss fight resumes where it was, or else the waves start again.
 void resumeAttacks() {
-    if (ItemSpawner::instance != nullptr && ItemSpawner::instance->bossfight) {
+    if (ItemSpawner::instance->bossfight) {
         ItemSpawner::instance->BossAfterBalloonRecover();
-    } else if (ObstacleSpawner::instance != nullptr) {
+    } else {
         ObstacleSpawner::instance->StartAllAtacks();
     }
 }
@@ -188,10 +188,8 @@ void BalloonCollisions::ShieldActivating(bool active) {
     }
     shield = false;
     ExplosionEffect();
-    if (ItemSpawner::instance != nullptr) {
-        ItemSpawner::instance->shieldIsActive = false;
-        ItemSpawner::instance->ResetPowerUpTimer();
-    }
+    ItemSpawner::instance->shieldIsActive = false;
+    ItemSpawner::instance->ResetPowerUpTimer();
     setActive(shieldGo, false);
     if (shieldPieces != nullptr) {
         shieldPieces->Play();

@@ -84,6 +84,8 @@ void registerBalloonCollisions(Registry& r) {
     using C = BalloonCollisions;
     r.add<C>("BalloonCollisions")
         .needs("Pool")
+        .needs("ItemSpawner")
+        .needs("ObstacleSpawner")
         .field("rend", &C::rend)
         .field("balloon", &C::balloon)
         .field("m_collider", &C::m_collider)

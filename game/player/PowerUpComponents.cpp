@@ -16,6 +16,7 @@ namespace {
 void registerShield(Registry& r) {
     r.add<Shield>("Shield")
         .needs("Pool")
+        .needs("ItemSpawner")
         .field("rend", &Shield::rend)
         .field("shieldVfx", &Shield::shieldVfx)
         .field("movement", &Shield::movement);
@@ -36,6 +37,7 @@ void registerShieldTimer(Registry& r) {
 void registerThorn(Registry& r) {
     r.add<Thorn>("Thorn")
         .needs("Pool")
+        .needs("ItemSpawner")
         .field("rend", &Thorn::rend)
         .field("rendGO", &Thorn::rendGO)
         .field("movement", &Thorn::movement);
@@ -44,6 +46,7 @@ void registerThorn(Registry& r) {
 void registerThorns(Registry& r) {
     using T = Thorns;
     r.add<T>("Thorns")
+        .needs("ItemSpawner")
         .field("anim", &T::anim)
         .field("allThorns", &T::allThorns)
         .field("collisionCounter", &T::collisionCounter)

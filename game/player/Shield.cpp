@@ -55,13 +55,11 @@ void Shield::Collect() {
         AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }
     ItemSpawner* spawner = ItemSpawner::instance;
-    if (ShieldTimer::instance != nullptr && spawner != nullptr) {
+    if (ShieldTimer::instance != nullptr) {
         ShieldTimer::instance->fill = spawner->shieldTime;
     }
-    if (spawner != nullptr) {
-        spawner->RestartShieldTime();
-        spawner->shieldIsActive = true;
-    }
+    spawner->RestartShieldTime();
+    spawner->shieldIsActive = true;
     if (BalloonCollisions::instance != nullptr) {
         BalloonCollisions::instance->ShieldActivating(true);
     }

@@ -55,9 +55,7 @@ void Thorn::onEndTouch(WorldObject& other) {
 }
 
 void Thorn::Collect() {
-    if (ItemSpawner::instance != nullptr) {
-        ItemSpawner::instance->thornsIsActive = true;
-    }
+    ItemSpawner::instance->thornsIsActive = true;
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }

@@ -49,11 +49,9 @@ void Thorns::onFirstFrame() {
 void Thorns::SetEndurance() {
     const int v = PrefStore::current().getInt(PrefKeys::ThornsEndurance, 0);
     if (v != 0) {
-        if (ItemSpawner::instance != nullptr) {
-            ItemSpawner::instance->thornsUnlocked = true;
-        }
+        ItemSpawner::instance->thornsUnlocked = true;
         endurance = static_cast<float>(v);
-    } else if (ItemSpawner::instance != nullptr) {
+    } else {
         ItemSpawner::instance->thornsUnlocked = false;
     }
 }
@@ -71,10 +69,8 @@ void Thorns::ThornsOn() {
 
 void Thorns::ThornsOff() {
     thorns = false;
-    if (ItemSpawner::instance != nullptr) {
-        ItemSpawner::instance->ResetPowerUpTimer();
-        ItemSpawner::instance->thornsIsActive = false;
-    }
+    ItemSpawner::instance->ResetPowerUpTimer();
+    ItemSpawner::instance->thornsIsActive = false;
     collisionCounter = 0;
     if (balloonAlive()) {
         if (anim != nullptr) {

@@ -48,9 +48,7 @@ void popUp(const char* text, bool longer) {
 }
 
 void attack(int enemy, int atack, int position) {
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->AtackForHowToPlay(enemy, atack, position);
-    }
+    ObstacleSpawner::instance->AtackForHowToPlay(enemy, atack, position);
 }
 
 void spawn(int kind, const WorldObject* at) {
@@ -60,9 +58,7 @@ void spawn(int kind, const WorldObject* at) {
 }
 
 void setWarnings(float seconds) {
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->warningsLenght = seconds;
-    }
+    ObstacleSpawner::instance->warningsLenght = seconds;
 }
 
 void setTutorialFlag(bool on) {
@@ -113,10 +109,8 @@ void HowToPlay::onFirstFrame() {
         b->SetPerformance();
         b->gravity = 0.0f;
     }
-    if (DifficultyController* d = DifficultyController::instance) {
-        d->engineLvl = kTutorialEngineLvl;
-        d->RefreshDifficulty();
-    }
+    DifficultyController::instance->engineLvl = kTutorialEngineLvl;
+    DifficultyController::instance->RefreshDifficulty();
     setWarnings(kTutorialWarnings);
     PrefStore::current().setInt(PrefKeys::FirstStart, 1);
     if (AudioManager::instance != nullptr) {
@@ -280,9 +274,7 @@ void HowToPlay::EndOfTutorial() {
     }
     setWarnings(kLevelWarnings);
     popUp("You are Pro! Let's try it by Yourself.", true);
-    if (ItemSpawner::instance != nullptr) {
-        ItemSpawner::instance->bossReleasingHTP = true;
-    }
+    ItemSpawner::instance->bossReleasingHTP = true;
     object().setActive(false);
     endOfTutorial = false;
 }

@@ -18,6 +18,9 @@ void registerTutorialComponents(Registry& r) {
     using H = HowToPlay;
     r.add<H>("HowToPlay")
         .needs("Pool")
+        .needs("ObstacleSpawner")
+        .needs("ItemSpawner")
+        .needs("DifficultyController")
         .field("anim", &H::anim)
         .field("balloon", &H::balloon)
         .field("positions", &H::positions)

@@ -1,11 +1,8 @@
-#include "game/boss/BossComponents.h"
-#include "game/hazards/HazardComponents.h"
 #include "platform/data/AssetLoader.h"
 #include "platform/data/Registry.h"
-#include "platform/media/MediaComponents.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/world/Time.h"
 #include "platform/world/World.h"
+#include "tools/sim/SimSetup.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,7 +15,7 @@ namespace {
 
 // The boss and the companion as a level describes them. Objects: 0 anchors, 1 the boss (components: 0
 // Boss; children: 0 spike, 1 ring, 2 arms, 3 face, 4 star), 2 the balloon, 3 the companion, 4 its gauge,
-// 5 the pool the boss fires from.
+// 5 the pool the boss fires from, 6 the run's spawners and score the boss stops, starts and pays from.
 const char* const kLevel = R"({"objects": [
   {"name": "A", "children": [{"name": "T0"}, {"name": "T1"}, {"name": "T2"}, {"name": "L0"}, {"name": "L1"}]},
   {"name": "Boss", "tag": "Boss", "active": false,
@@ -41,7 +38,17 @@ const char* const kLevel = R"({"objects": [
      "horPos": ["/A/T0", "/A/T1", "/A/T2"], "blowRadiusGO": "/Balloon/Blast"}]},
   {"name": "Gauge", "components": [{"type": "CompanionTimer", "timerGO": "/Gauge/Dial", "timerImage": "/Gauge/Dial"}],
    "children": [{"name": "Dial", "components": [{"type": "Image"}]}]},
-  {"name": "Pool", "components": [{"type": "Pool"}]}
+  {"name": "Pool", "components": [{"type": "Pool"}]},
+  {"name": "Run", "components": [
+     {"type": "ItemSpawner", "spawnPos": ["/A/T0", "/A/T1", "/A/T2"]},
+     {"type": "ObstacleSpawner", "topPositions": ["/A/T0", "/A/T1", "/A/T2"],
+      "leftPositions": ["/A/T0", "/A/T1", "/A/T2"], "rightPositions": ["/A/T0", "/A/T1", "/A/T2"],
+      "warningsTop": ["/A/T0", "/A/T1", "/A/T2"], "warningsLeft": ["/A/T0", "/A/T1", "/A/T2"],
+      "warningsRight": ["/A/T0", "/A/T1", "/A/T2"]},
+     {"type": "DifficultyController"},
+     {"type": "ScoreManager", "pauseMenu": "/Run/Hud", "coinText": "/Run/Hud", "scoreText": "/Run/Hud",
+      "uiGemPos": "/Run/Hud", "gemMultiplier": 1}],
+   "children": [{"name": "Hud", "components": [{"type": "Text"}]}]}
 ]})";
 
 struct BadBoss {
@@ -62,10 +69,7 @@ class BossLevelDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::reset();
-        registerMediaComponents(Registry::global());
-        registerPhysicsComponents(Registry::global());
-        registerBossComponents(Registry::global());
-        registerHazardComponents(Registry::global());
+        sim::registerComponentsAndClips();
     }
     bool load(const std::function<void(nlohmann::json&)>& change) {
         nlohmann::json screen = nlohmann::json::parse(kLevel);

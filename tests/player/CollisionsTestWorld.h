@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PlayerTestWorld.h"
+#include "game/hazards/ItemSpawner.h"
+#include "game/hazards/ObstacleSpawner.h"
 #include "game/hazards/Pool.h"
 #include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
@@ -25,9 +27,10 @@
 namespace updraft::test {
 
 // A level run around the balloon: the run controller, the score keeper, the pool with the explosion of
-// its destruction, the pause menu with its resume button, the countdown, the continue menu, the balloon's hit
-// and collecting areas, picture, shield and animation, the contact pass and the local ads service in a mode
-// of the test's choosing. It is built with the start countdown over.
+// its destruction, a wave scheduler and an item spawner with nowhere to put what they send, the pause menu
+// with its resume button, the countdown, the continue menu, the balloon's hit and collecting areas, picture,
+// shield and animation, the contact pass and the local ads service in a mode of the test's choosing. It is
+// built with the start countdown over.
 class CollisionsWorld {
 public:
     CollisionsWorld() {
@@ -90,6 +93,8 @@ public:
     ScoreManager* score = nullptr;
     AdsInGameMenu* continueMenu = nullptr;
     Pool* pool = nullptr;
+    ItemSpawner* items = nullptr;
+    ObstacleSpawner* waves = nullptr;
     AdsManager* manager = nullptr;
     BalloonCollisions* collisions = nullptr;
     WorldObject* pauseMenu = nullptr;
@@ -134,6 +139,8 @@ private:
         pool = w.createObject("Pool")->addComponent<Pool>();
         pool->templates.assign(PoolKinds::Explosion + 1, nullptr);
         pool->templates[PoolKinds::Explosion] = &explosion;
+        items = w.createObject("ItemSpawner")->addComponent<ItemSpawner>();
+        waves = w.createObject("ObstacleSpawner")->addComponent<ObstacleSpawner>();
     }
     void buildBalloon() {
         World& w = game.world;

@@ -119,7 +119,9 @@ private:
         o->setActive(false);
         return o;
     }
+    // In place of the run's own pool and spawner, which have nothing of this world's kinds.
     void buildPool() {
+        world().destroy(&w.pool->object());
         pool = world().createObject("Pool")->addComponent<Pool>();
         for (int k = 0; k <= kThornKind; ++k) {
             kinds.push_back(std::make_unique<PowerUpKind>(k));
@@ -127,6 +129,7 @@ private:
         }
     }
     void buildSpawner() {
+        world().destroy(&w.items->object());
         WorldObject* o = world().createObject("ItemSpawner");
         items = o->addComponent<ItemSpawner>();
         for (int i = 0; i < 3; ++i) {

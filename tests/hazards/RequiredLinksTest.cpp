@@ -1,0 +1,133 @@
+#include "data/LoaderTestSupport.h"
+#include "platform/data/AssetLoader.h"
+#include "platform/world/World.h"
+#include "tools/sim/SimSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace updraft::test {
+namespace {
+
+// A class and one of the others its code counts on, through their `instance`, wherever a screen holds it
+// or copies it from a template.
+struct Link {
+    const char* holder;
+    const char* needed;
+};
+
+void PrintTo(const Link& link, std::ostream* out) {
+    *out << link.holder << " needs " << link.needed;
+}
+
+// Every class that takes from the level's pool or gives back to it needs the pool.
+const char* const kPoolUsers[] = {
+    "AlienBase",
+    "AnotherTraffic",
+    "Asteroid",
+    "BackToQueue",
+    "BalloonCollisions",
+    "BatCave",
+    "Boss",
+    "EnemyBomb",
+    "EnemyOnTrigger",
+    "EnemyPhysics",
+    "Face",
+    "Gem",
+    "GemPack",
+    "HowToPlay",
+    "ItemSpawner",
+    "Missile",
+    "ObstacleSpawner",
+    "Projectile",
+    "Rocket",
+    "RocketLauncher",
+    "Shield",
+    "SpaceshipBomb",
+    "SpaceshipBombSpawner",
+    "StaticGemSpawner",
+    "Star",
+    "Thorn",
+};
+
+const Link kOtherLinks[] = {
+    {"BalloonCollisions", "ItemSpawner"},
+    {"BalloonCollisions", "ObstacleSpawner"},
+    {"BatCave", "ObstacleSpawner"},
+    {"Boss", "DifficultyController"},
+    {"Boss", "ItemSpawner"},
+    {"Boss", "ObstacleSpawner"},
+    {"Boss", "ScoreManager"},
+    {"Cliffs", "ObstacleSpawner"},
+    {"Gem", "ScoreManager"},
+    {"HowToPlay", "DifficultyController"},
+    {"HowToPlay", "ItemSpawner"},
+    {"HowToPlay", "ObstacleSpawner"},
+    {"Shield", "ItemSpawner"},
+    {"Star", "ItemSpawner"},
+    {"Star", "ScoreManager"},
+    {"Thorn", "ItemSpawner"},
+    {"Thorns", "ItemSpawner"},
+};
+
+std::vector<Link> allLinks() {
+    std::vector<Link> links;
+    for (const char* user : kPoolUsers) {
+        links.push_back({user, "Pool"});
+    }
+    links.insert(links.end(), std::begin(kOtherLinks), std::end(kOtherLinks));
+    return links;
+}
+
+const std::string kFile = "assets/screens/2-fixture.json";
+
+class RequiredLinks : public ::testing::TestWithParam<Link> {
+protected:
+    static void SetUpTestSuite() { sim::registerComponentsAndClips(); }
+
+    // Every error of loading the screen; the holder's own missing fields are among them.
+    std::vector<std::string> load(const std::string& objects) {
+        AssetLoader loader(assets_.path());
+        std::vector<LoadError> errors;
+        World world;
+        world.beginBatch();
+        loader.loadScreenJson(world, R"({"objects": [)" + objects + "]}", kFile, errors);
+        world.endBatch();
+        world.flushDestroyed();
+        return messages(errors);
+    }
+    static std::string object(const std::string& name, const char* type) {
+        return R"({"name": ")" + name + R"(", "components": [{"type": ")" + type + R"("}]})";
+    }
+    std::string missing() const {
+        return kFile + ": /objects/0/components/0: " + GetParam().holder + " needs a " + GetParam().needed +
+               " on the screen";
+    }
+    static bool has(const std::vector<std::string>& errors, const std::string& message) {
+        return std::find(errors.begin(), errors.end(), message) != errors.end();
+    }
+
+    AssetFolder assets_;
+};
+
+TEST_P(RequiredLinks, AScreenWithoutTheNeededClassIsRefusedAtTheHolder) {
+    const std::vector<std::string> errors = load(object("Holder", GetParam().holder));
+    EXPECT_TRUE(has(errors, missing())) << ::testing::PrintToString(errors);
+}
+
+TEST_P(RequiredLinks, WithTheNeededClassOnTheScreenThatLinkIsMet) {
+    const std::vector<std::string> errors =
+        load(object("Holder", GetParam().holder) + ", " + object("Needed", GetParam().needed));
+    EXPECT_FALSE(has(errors, missing())) << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RequiredLinks, ::testing::ValuesIn(allLinks()),
+                         [](const testing::TestParamInfo<Link>& info) {
+                             return std::string(info.param.holder) + "_needs_" + info.param.needed;
+                         });
+
+} // namespace
+} // namespace updraft::test
