@@ -47,7 +47,7 @@ void ObjectBuilder::fill(WorldObject& object, const ObjectDesc& desc, WorldObjec
 void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base) {
     Component* c = desc.cls->add(object);
     if (mode_ == Mode::Screen) {
-        placed_.push_back(&desc);
+        placed_.push_back({c, &desc});
     }
     c->setEnabled(desc.enabled);
     if (desc.order) {
@@ -126,17 +126,21 @@ void componentsOfCopies(const JsonTemplate* tmpl, std::set<const JsonTemplate*>&
 
 } // namespace
 
-// A class that needs another is refused where the screen does not hold that one: on its own component
-// when the screen holds it, at the field naming the template when only copies made later bring it.
+// A class that needs another is refused where the screen does not hold that one, enabled on an object
+// active from the start (so its instance is there from the first frame on): on its own component when
+// the screen holds it, at the field naming the template when only copies made later bring it.
 void ObjectBuilder::checkNeeds() {
     std::set<std::string> held;
-    for (const ComponentDesc* c : placed_) {
-        held.insert(c->cls->name);
+    for (const auto& [component, desc] : placed_) {
+        if (component->enabled() && component->object().activeInHierarchy()) {
+            held.insert(desc->cls->name);
+        }
     }
-    for (const ComponentDesc* c : placed_) {
+    for (const auto& placed : placed_) {
+        const ComponentDesc* c = placed.second;
         for (const std::string& need : c->cls->needs) {
             if (held.count(need) == 0) {
-                reportAt(c->file, c->pointer, c->cls->name + " needs a " + need + " on the screen");
+                reportAt(c->file, c->pointer, c->cls->name + " needs an active " + need + " on the screen");
             }
         }
     }
@@ -150,7 +154,7 @@ void ObjectBuilder::checkNeeds() {
                 if (held.count(need) == 0 && reported.insert(c->cls->name + need).second) {
                     reportAt(n.field->file, n.field->pointer,
                              "template '" + n.tmpl->name() + "' brings a " + c->cls->name +
-                                 ", which needs a " + need + " on the screen");
+                                 ", which needs an active " + need + " on the screen");
                 }
             }
         }

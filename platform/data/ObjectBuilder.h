@@ -74,7 +74,7 @@ private:
     // Components built so far with their descriptions, checked once their references are set.
     std::vector<std::pair<Component*, const ComponentDesc*>> built_;
     // Screen mode: every component the screen holds, and each template a field names with that field.
-    std::vector<const ComponentDesc*> placed_;
+    std::vector<std::pair<Component*, const ComponentDesc*>> placed_;
     struct NamedTemplate {
         const JsonTemplate* tmpl;
         const FieldDesc* field;

@@ -13,7 +13,7 @@ namespace updraft::test {
 namespace {
 
 // A class and one of the others its code counts on, through their `instance`, wherever a screen holds it
-// or copies it from a template.
+// or copies it from a template: the screen must hold that one enabled, on an active object.
 struct Link {
     const char* holder;
     const char* needed;
@@ -103,8 +103,8 @@ protected:
         return R"({"name": ")" + name + R"(", "components": [{"type": ")" + type + R"("}]})";
     }
     std::string missing() const {
-        return kFile + ": /objects/0/components/0: " + GetParam().holder + " needs a " + GetParam().needed +
-               " on the screen";
+        return kFile + ": /objects/0/components/0: " + GetParam().holder + " needs an active " +
+               GetParam().needed + " on the screen";
     }
     static bool has(const std::vector<std::string>& errors, const std::string& message) {
         return std::find(errors.begin(), errors.end(), message) != errors.end();
