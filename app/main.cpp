@@ -11,8 +11,9 @@
 #include "platform/media/AudioClips.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/sdl/DesktopHost.h"
 #include "platform/sdl/SdlApp.h"
-#include "platform/services/DesktopHost.h"
+#include "platform/sdl/UserDataFolder.h"
 #include "platform/services/ServiceSet.h"
 #include "platform/services/Services.h"
 
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     updraft::DeveloperMode::set(options.developer);
 
     const std::string prefsPath =
-        options.prefs.empty() ? updraft::SqlitePrefStore::defaultPath() : options.prefs;
+        options.prefs.empty() ? updraft::userDataFolder() + "progress.db" : options.prefs;
     std::unique_ptr<updraft::SqlitePrefStore> prefs = updraft::SqlitePrefStore::open(prefsPath);
     updraft::PrefStore::setCurrent(prefs.get());
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Vec3.h"
-#include "platform/data/Registry.h"
+#include "platform/data/AssetRefs.h"
 #include "platform/world/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/Registry.h"
+#include "platform/data/AssetRefs.h"
 #include "platform/world/Component.h"
 #include "platform/world/SingleInstance.h"
 

@@ -1,8 +1,10 @@
 #include "platform/data/AssetLoader.h"
 
 #include "platform/data/DescriptionReader.h"
+#include "platform/data/JsonTemplate.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/ObjectBuilder.h"
+#include "platform/data/ObjectDesc.h"
 #include "platform/world/World.h"
 
 #include <algorithm>
@@ -76,8 +78,19 @@ void dropRepeats(std::vector<LoadError>& errors, size_t from) {
 }
 } // namespace
 
+struct AssetLoader::TemplateFile {
+    enum class State { Unread, Reading, Done, Failed };
+
+    std::string file;
+    nlohmann::json json;
+    bool parsed = false;
+    State state = State::Unread;
+};
+
 AssetLoader::AssetLoader(std::string assetDir, const Registry& registry)
     : assetDir_(std::move(assetDir)), registry_(registry) {}
+
+AssetLoader::~AssetLoader() = default;
 
 bool AssetLoader::loadTemplates(std::vector<LoadError>& errors) {
     size_t before = errors.size();
@@ -88,7 +101,9 @@ bool AssetLoader::loadTemplates(std::vector<LoadError>& errors) {
         if (path.extension() != ".json") {
             continue;
         }
-        TemplateFile& tf = templateFiles_[path.stem().string()];
+        auto& slot = templateFiles_[path.stem().string()];
+        slot = std::make_unique<TemplateFile>();
+        TemplateFile& tf = *slot;
         tf.file = displayName("templates/" + path.filename().string());
         std::string text;
         if (!readFile(path, text)) {
@@ -126,20 +141,20 @@ const ObjectDesc* AssetLoader::expandTemplate(const std::string& name, std::stri
         why = "unknown template '" + name + "'";
         return nullptr;
     }
-    TemplateFile& tf = it->second;
+    TemplateFile& tf = *it->second;
     switch (tf.state) {
-    case TemplateState::Reading:
+    case TemplateFile::State::Reading:
         why = "template cycle " + cycleThrough(name);
         return nullptr;
-    case TemplateState::Done:
-    case TemplateState::Failed:
+    case TemplateFile::State::Done:
+    case TemplateFile::State::Failed:
         why = "template '" + name + "' has errors";
         return nullptr;
-    case TemplateState::Unread:
+    case TemplateFile::State::Unread:
         break;
     }
     if (!tf.parsed) {
-        tf.state = TemplateState::Failed;
+        tf.state = TemplateFile::State::Failed;
         why = "template '" + name + "' has errors";
         return nullptr;
     }
@@ -154,7 +169,7 @@ const ObjectDesc* AssetLoader::expandTemplate(const std::string& name, std::stri
 const ObjectDesc* AssetLoader::readTemplateFile(const std::string& name, TemplateFile& tf, std::string& why,
                                                 std::vector<LoadError>& errors) {
     size_t before = errors.size();
-    tf.state = TemplateState::Reading;
+    tf.state = TemplateFile::State::Reading;
     expanding_.push_back(name);
     DescriptionReader reader(registry_, tf.file, errors,
                              [this, &errors](const std::string& used, std::string& usedWhy) {
@@ -164,11 +179,11 @@ const ObjectDesc* AssetLoader::readTemplateFile(const std::string& name, Templat
     expanding_.pop_back();
     tf.json = nullptr;
     if (!root) {
-        tf.state = TemplateState::Failed;
+        tf.state = TemplateFile::State::Failed;
         why = "template '" + name + "' has errors";
         return nullptr;
     }
-    tf.state = TemplateState::Done;
+    tf.state = TemplateFile::State::Done;
     auto made = std::make_unique<JsonTemplate>(name, tf.file, std::move(*root), *this);
     if (errors.size() != before) {
         made->markErrors();

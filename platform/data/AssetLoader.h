@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/data/AssetCatalog.h"
-#include "platform/data/JsonTemplate.h"
 #include "platform/data/LoadError.h"
-#include "platform/data/ObjectDesc.h"
 #include "platform/data/Registry.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
@@ -16,7 +12,9 @@
 
 namespace updraft {
 
+class JsonTemplate;
 class World;
+struct ObjectDesc;
 
 // Reads the screen and template files of an asset folder (screens/<index>-<name>.json,
 // templates/<Name>.json, sprites/<name>.svg) and builds screens into a world. Loading is strict: every
@@ -24,6 +22,7 @@ class World;
 class AssetLoader : public AssetCatalog {
 public:
     explicit AssetLoader(std::string assetDir, const Registry& registry = Registry::global());
+    ~AssetLoader() override;
 
     // Reads every template, replacing the ones read before (so load them before anything is built from
     // them). Each is built once into a scratch world to check it. False when any has a problem; the others
@@ -59,13 +58,8 @@ public:
     std::string displayName(const std::string& relativePath) const;
 
 private:
-    enum class TemplateState { Unread, Reading, Done, Failed };
-    struct TemplateFile {
-        std::string file;
-        nlohmann::json json;
-        bool parsed = false;
-        TemplateState state = TemplateState::Unread;
-    };
+    // A template file as read, until its description is made.
+    struct TemplateFile;
 
     const ObjectDesc* expandTemplate(const std::string& name, std::string& why,
                                      std::vector<LoadError>& errors);
@@ -79,7 +73,7 @@ private:
     const Registry& registry_;
     std::function<bool(const std::string&)> clipExists_;
     std::map<std::string, std::unique_ptr<JsonTemplate>> templates_;
-    std::map<std::string, TemplateFile> templateFiles_;
+    std::map<std::string, std::unique_ptr<TemplateFile>> templateFiles_;
     // The templates being expanded, outermost first, to name a cycle.
     std::vector<std::string> expanding_;
     mutable std::map<std::string, bool> sprites_;

@@ -1,5 +1,6 @@
 #include "platform/data/ObjectBuilder.h"
 
+#include "platform/data/JsonAccess.h"
 #include "platform/data/JsonTemplate.h"
 #include "platform/world/Component.h"
 #include "platform/world/World.h"
@@ -57,7 +58,7 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
     screenReferenceSkipped_ = false;
     for (const FieldDesc& f : desc.fields) {
         field_ = &f;
-        f.info->load(*c, f.value, *this);
+        f.info->load(*c, JsonAccess::view(f.value), *this);
     }
     field_ = nullptr;
     base_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/data/Registry.h"
 
+#include "platform/data/JsonAccess.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -78,7 +80,8 @@ std::string kindName(Value::Kind kind) {
     return "none";
 }
 
-void FieldTraits<Vec3>::load(Vec3& f, const nlohmann::json& j, FieldContext& ctx) {
+void FieldTraits<Vec3>::load(Vec3& f, JsonView view, FieldContext& ctx) {
+    const nlohmann::json& j = JsonAccess::json(view);
     if (!j.is_array() || j.size() < 2 || j.size() > 3) {
         ctx.error("expected a vector [x, y] or [x, y, z]");
         return;
@@ -110,7 +113,8 @@ bool parseHexColour(const std::string& s, Color& out) {
 }
 } // namespace
 
-void FieldTraits<Color>::load(Color& f, const nlohmann::json& j, FieldContext& ctx) {
+void FieldTraits<Color>::load(Color& f, JsonView view, FieldContext& ctx) {
+    const nlohmann::json& j = JsonAccess::json(view);
     if (j.is_string()) {
         if (!parseHexColour(j.get<std::string>(), f)) {
             ctx.error("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
@@ -131,7 +135,8 @@ void FieldTraits<Color>::load(Color& f, const nlohmann::json& j, FieldContext& c
     ctx.error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
 }
 
-void FieldTraits<SpriteRef>::load(SpriteRef& f, const nlohmann::json& j, FieldContext& ctx) {
+void FieldTraits<SpriteRef>::load(SpriteRef& f, JsonView view, FieldContext& ctx) {
+    const nlohmann::json& j = JsonAccess::json(view);
     if (j.is_null()) {
         f = {};
         return;
@@ -148,7 +153,8 @@ void FieldTraits<SpriteRef>::load(SpriteRef& f, const nlohmann::json& j, FieldCo
     f = {name};
 }
 
-void FieldTraits<ClipRef>::load(ClipRef& f, const nlohmann::json& j, FieldContext& ctx) {
+void FieldTraits<ClipRef>::load(ClipRef& f, JsonView view, FieldContext& ctx) {
+    const nlohmann::json& j = JsonAccess::json(view);
     if (j.is_null()) {
         f = {};
         return;
@@ -165,7 +171,8 @@ void FieldTraits<ClipRef>::load(ClipRef& f, const nlohmann::json& j, FieldContex
     f = {name};
 }
 
-void FieldTraits<TemplateRef>::load(TemplateRef& f, const nlohmann::json& j, FieldContext& ctx) {
+void FieldTraits<TemplateRef>::load(TemplateRef& f, JsonView view, FieldContext& ctx) {
+    const nlohmann::json& j = JsonAccess::json(view);
     if (j.is_null()) {
         f = nullptr;
         return;
@@ -222,7 +229,8 @@ bool loadArgument(Value& out, Value::Kind kind, const nlohmann::json& j) {
 } // namespace
 
 // "Class.Operation", "PATH:Class.Operation", or {"call": one of those, "args": [...]}.
-void FieldTraits<Binding>::load(Binding& f, const nlohmann::json& j, FieldContext& ctx) {
+void FieldTraits<Binding>::load(Binding& f, JsonView view, FieldContext& ctx) {
+    const nlohmann::json& j = JsonAccess::json(view);
     const nlohmann::json* callJson = &j;
     const nlohmann::json* argsJson = nullptr;
     if (j.is_object()) {
@@ -299,18 +307,6 @@ Value FieldTraits<Binding>::read(const Binding& f) {
     }
     std::string prefix = f.target != nullptr ? f.target->path() + ":" : "";
     return Value::of(prefix + f.cls->name + "." + f.op->name);
-}
-
-bool Binding::invoke() const {
-    if (cls == nullptr || op == nullptr) {
-        return false;
-    }
-    Component* c = Registry::resolve(*cls, target);
-    if (c == nullptr) {
-        return false;
-    }
-    op->call(*c, args);
-    return true;
 }
 
 } // namespace updraft

@@ -2,12 +2,13 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
+#include "platform/data/AssetRefs.h"
+#include "platform/data/Binding.h"
+#include "platform/data/JsonView.h"
 #include "platform/data/Value.h"
 #include "platform/world/Component.h"
 #include "platform/world/Template.h"
 #include "platform/world/WorldObject.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
@@ -18,35 +19,6 @@
 #include <vector>
 
 namespace updraft {
-
-// A sprite asset by name: assets/sprites/<name>.svg.
-struct SpriteRef {
-    std::string name;
-    explicit operator bool() const { return !name.empty(); }
-    bool operator==(const SpriteRef&) const = default;
-};
-
-// A sound clip by name; the game makes its clips at start-up and registers them with the mixer.
-struct ClipRef {
-    std::string name;
-    explicit operator bool() const { return !name.empty(); }
-    bool operator==(const ClipRef&) const = default;
-};
-
-struct ClassInfo;
-struct OperationInfo;
-
-// A bound call of a registered operation, as buttons and animation events hold it: on the component of
-// the class on `target`, or on the class's instance when there is no target.
-struct Binding {
-    const ClassInfo* cls = nullptr;
-    const OperationInfo* op = nullptr;
-    WorldObject* target = nullptr;
-    std::vector<Value> args;
-
-    // False when there is nothing to call it on (no instance, or the target lacks the component).
-    bool invoke() const;
-};
 
 // What a field loader needs from the screen loader. Errors are reported at the JSON location that is
 // being read; references are resolved once every object of the batch exists.
@@ -64,7 +36,7 @@ public:
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<void(Component&, const nlohmann::json&, FieldContext&)> load;
+    std::function<void(Component&, JsonView, FieldContext&)> load;
     std::function<Value(const Component&)> read;
     // Set for a static field of the class, read without an instance.
     std::function<Value()> readStatic;
@@ -101,12 +73,12 @@ struct FieldTraits;
 template <>
 struct FieldTraits<bool> {
     static constexpr const char* name = "bool";
-    static void load(bool& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_boolean()) {
+    static void load(bool& f, JsonView j, FieldContext& ctx) {
+        if (!j.isBool()) {
             ctx.error("expected a bool");
             return;
         }
-        f = j.get<bool>();
+        f = j.asBool();
     }
     static Value read(bool f) { return Value::of(f); }
 };
@@ -114,12 +86,12 @@ struct FieldTraits<bool> {
 template <>
 struct FieldTraits<int> {
     static constexpr const char* name = "int";
-    static void load(int& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_number_integer()) {
+    static void load(int& f, JsonView j, FieldContext& ctx) {
+        if (!j.isInteger()) {
             ctx.error("expected an int");
             return;
         }
-        f = j.get<int>();
+        f = j.asInt();
     }
     static Value read(int f) { return Value::of(f); }
 };
@@ -127,12 +99,12 @@ struct FieldTraits<int> {
 template <>
 struct FieldTraits<float> {
     static constexpr const char* name = "float";
-    static void load(float& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_number()) {
+    static void load(float& f, JsonView j, FieldContext& ctx) {
+        if (!j.isNumber()) {
             ctx.error("expected a number");
             return;
         }
-        f = j.get<float>();
+        f = j.asFloat();
     }
     static Value read(float f) { return Value::of(f); }
 };
@@ -140,12 +112,12 @@ struct FieldTraits<float> {
 template <>
 struct FieldTraits<std::string> {
     static constexpr const char* name = "string";
-    static void load(std::string& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_string()) {
+    static void load(std::string& f, JsonView j, FieldContext& ctx) {
+        if (!j.isString()) {
             ctx.error("expected a string");
             return;
         }
-        f = j.get<std::string>();
+        f = j.asString();
     }
     static Value read(const std::string& f) { return Value::of(f); }
 };
@@ -153,58 +125,58 @@ struct FieldTraits<std::string> {
 template <>
 struct FieldTraits<Vec3> {
     static constexpr const char* name = "vector";
-    static void load(Vec3& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(Vec3& f, JsonView j, FieldContext& ctx);
     static Value read(Vec3 f) { return Value::of(f); }
 };
 
 template <>
 struct FieldTraits<Color> {
     static constexpr const char* name = "colour";
-    static void load(Color& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(Color& f, JsonView j, FieldContext& ctx);
     static Value read(Color f) { return Value::of(f); }
 };
 
 template <>
 struct FieldTraits<SpriteRef> {
     static constexpr const char* name = "sprite";
-    static void load(SpriteRef& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(SpriteRef& f, JsonView j, FieldContext& ctx);
     static Value read(const SpriteRef& f) { return Value::of(f.name); }
 };
 
 template <>
 struct FieldTraits<ClipRef> {
     static constexpr const char* name = "sound clip";
-    static void load(ClipRef& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(ClipRef& f, JsonView j, FieldContext& ctx);
     static Value read(const ClipRef& f) { return Value::of(f.name); }
 };
 
 template <>
 struct FieldTraits<TemplateRef> {
     static constexpr const char* name = "template";
-    static void load(TemplateRef& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(TemplateRef& f, JsonView j, FieldContext& ctx);
     static Value read(TemplateRef f) { return f != nullptr ? Value::of(f->name()) : Value::none(); }
 };
 
 template <>
 struct FieldTraits<Binding> {
     static constexpr const char* name = "binding";
-    static void load(Binding& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(Binding& f, JsonView j, FieldContext& ctx);
     static Value read(const Binding& f);
 };
 
 template <>
 struct FieldTraits<WorldObject*> {
     static constexpr const char* name = "object";
-    static void load(WorldObject*& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (j.is_null()) {
+    static void load(WorldObject*& f, JsonView j, FieldContext& ctx) {
+        if (j.isNull()) {
             f = nullptr;
             return;
         }
-        if (!j.is_string()) {
+        if (!j.isString()) {
             ctx.error("expected an object path");
             return;
         }
-        ctx.resolveObject(j.get<std::string>(), [&f](WorldObject* o) {
+        ctx.resolveObject(j.asString(), [&f](WorldObject* o) {
             f = o;
             return std::string{};
         });
@@ -218,16 +190,16 @@ std::string componentClassName(const std::type_info& type);
 template <class T>
 struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr const char* name = "component";
-    static void load(T*& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (j.is_null()) {
+    static void load(T*& f, JsonView j, FieldContext& ctx) {
+        if (j.isNull()) {
             f = nullptr;
             return;
         }
-        if (!j.is_string()) {
+        if (!j.isString()) {
             ctx.error("expected an object path");
             return;
         }
-        std::string path = j.get<std::string>();
+        std::string path = j.asString();
         ctx.resolveObject(path, [&f, path](WorldObject* o) {
             f = o->getComponent<T>();
             return f != nullptr ? std::string{} : "'" + path + "' has no " + componentClassName(typeid(T));
@@ -239,8 +211,8 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <class E>
 struct FieldTraits<std::vector<E>> {
     static constexpr const char* name = "list";
-    static void load(std::vector<E>& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_array()) {
+    static void load(std::vector<E>& f, JsonView j, FieldContext& ctx) {
+        if (!j.isArray()) {
             ctx.error(std::string("expected a list of ") + FieldTraits<E>::name);
             return;
         }
@@ -305,7 +277,7 @@ public:
         info_.fields.push_back(
             {name,
              Traits::name,
-             [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+             [member](Component& c, JsonView j, FieldContext& ctx) {
                  Traits::load(static_cast<T&>(c).*member, j, ctx);
              },
              [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); },
@@ -315,13 +287,12 @@ public:
 
     // A value worked out when read (for the runner), not loaded from screen files.
     ClassBuilder& computed(const std::string& name, Value (*read)(const T&)) {
-        info_.fields.push_back({name,
-                                "computed",
-                                [name](Component&, const nlohmann::json&, FieldContext& ctx) {
-                                    ctx.error("'" + name + "' cannot be set");
-                                },
-                                [read](const Component& c) { return read(static_cast<const T&>(c)); },
-                                {}});
+        info_.fields.push_back(
+            {name,
+             "computed",
+             [name](Component&, JsonView, FieldContext& ctx) { ctx.error("'" + name + "' cannot be set"); },
+             [read](const Component& c) { return read(static_cast<const T&>(c)); },
+             {}});
         return *this;
     }
 
@@ -330,7 +301,7 @@ public:
     ClassBuilder& staticField(const std::string& name, const M* member) {
         using Traits = FieldTraits<M>;
         info_.fields.push_back({name, Traits::name,
-                                [name](Component&, const nlohmann::json&, FieldContext& ctx) {
+                                [name](Component&, JsonView, FieldContext& ctx) {
                                     ctx.error("'" + name + "' is shared by the class and cannot be set");
                                 },
                                 [member](const Component&) { return Traits::read(*member); },

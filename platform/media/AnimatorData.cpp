@@ -1,5 +1,6 @@
 #include "platform/media/AnimatorData.h"
 
+#include "platform/data/JsonAccess.h"
 #include "platform/media/NestedFieldContext.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool readKeyValue(AnimatedProperty property, const json& v, std::array<float, 4>
     case AnimatedProperty::Color: {
         NestedFieldContext at(ctx, "");
         Color c;
-        FieldTraits<Color>::load(c, v, at);
+        FieldTraits<Color>::load(c, JsonAccess::view(v), at);
         out = {c.r, c.g, c.b, c.a};
         return at.errorCount() == 0;
     }
@@ -186,7 +187,7 @@ void loadEvent(AnimatorEvent& event, const json& j, FieldContext& ctx) {
     if (j.contains("args")) {
         binding["args"] = j["args"];
     }
-    FieldTraits<Binding>::load(event.call, binding, ctx);
+    FieldTraits<Binding>::load(event.call, JsonAccess::view(binding), ctx);
 }
 
 // Events are stored in time order. Each binding is loaded straight into its final slot, because the
@@ -282,7 +283,7 @@ void loadEach(std::vector<E>& f, const json& j, FieldContext& ctx, const char* w
     f.resize(j.size());
     for (size_t n = 0; n < j.size(); ++n) {
         NestedFieldContext at(ctx, std::to_string(n));
-        FieldTraits<E>::load(f[n], j[n], at);
+        FieldTraits<E>::load(f[n], JsonAccess::view(j[n]), at);
     }
 }
 
@@ -344,7 +345,8 @@ bool AnimatorParameters::hasTrigger(const std::string& name) const {
     return std::find(triggers.begin(), triggers.end(), name) != triggers.end();
 }
 
-void FieldTraits<AnimatorState>::load(AnimatorState& f, const json& j, FieldContext& ctx) {
+void FieldTraits<AnimatorState>::load(AnimatorState& f, JsonView view, FieldContext& ctx) {
+    const json& j = JsonAccess::json(view);
     if (!j.is_object()) {
         ctx.error("expected a state {\"name\": ..., \"length\": ..., \"tracks\": [...]}");
         return;
@@ -362,8 +364,9 @@ void FieldTraits<AnimatorState>::load(AnimatorState& f, const json& j, FieldCont
     }
 }
 
-void FieldTraits<std::vector<AnimatorState>>::load(std::vector<AnimatorState>& f, const json& j,
+void FieldTraits<std::vector<AnimatorState>>::load(std::vector<AnimatorState>& f, JsonView view,
                                                    FieldContext& ctx) {
+    const json& j = JsonAccess::json(view);
     loadEach(f, j, ctx, "states");
     for (size_t n = 0; n < f.size(); ++n) {
         for (size_t m = 0; m < n; ++m) {
@@ -384,7 +387,8 @@ Value FieldTraits<std::vector<AnimatorState>>::read(const std::vector<AnimatorSt
     return namesOf(names);
 }
 
-void FieldTraits<AnimatorTransition>::load(AnimatorTransition& f, const json& j, FieldContext& ctx) {
+void FieldTraits<AnimatorTransition>::load(AnimatorTransition& f, JsonView view, FieldContext& ctx) {
+    const json& j = JsonAccess::json(view);
     if (!j.is_object()) {
         ctx.error("expected a transition {\"from\": ..., \"to\": ..., \"trigger\": ...}");
         return;
@@ -413,8 +417,9 @@ void FieldTraits<AnimatorTransition>::load(AnimatorTransition& f, const json& j,
     }
 }
 
-void FieldTraits<std::vector<AnimatorTransition>>::load(std::vector<AnimatorTransition>& f, const json& j,
+void FieldTraits<std::vector<AnimatorTransition>>::load(std::vector<AnimatorTransition>& f, JsonView view,
                                                         FieldContext& ctx) {
+    const json& j = JsonAccess::json(view);
     loadEach(f, j, ctx, "transitions");
 }
 
@@ -426,7 +431,8 @@ Value FieldTraits<std::vector<AnimatorTransition>>::read(const std::vector<Anima
     return Value::ofList(std::move(out));
 }
 
-void FieldTraits<AnimatorParameters>::load(AnimatorParameters& f, const json& j, FieldContext& ctx) {
+void FieldTraits<AnimatorParameters>::load(AnimatorParameters& f, JsonView view, FieldContext& ctx) {
+    const json& j = JsonAccess::json(view);
     if (!j.is_object()) {
         ctx.error("expected parameters {\"bools\": [...], \"triggers\": [...]}");
         return;

@@ -68,7 +68,7 @@ struct AnimatorParameters {
 template <>
 struct FieldTraits<AnimatorState> {
     static constexpr const char* name = "animation state";
-    static void load(AnimatorState& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(AnimatorState& f, JsonView j, FieldContext& ctx);
     static Value read(const AnimatorState& f) { return Value::of(f.name); }
 };
 
@@ -76,28 +76,28 @@ template <>
 struct FieldTraits<std::vector<AnimatorState>> {
     static constexpr const char* name = "list of animation states";
     // Also rejects two states of the same name.
-    static void load(std::vector<AnimatorState>& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(std::vector<AnimatorState>& f, JsonView j, FieldContext& ctx);
     static Value read(const std::vector<AnimatorState>& f);
 };
 
 template <>
 struct FieldTraits<AnimatorTransition> {
     static constexpr const char* name = "animation transition";
-    static void load(AnimatorTransition& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(AnimatorTransition& f, JsonView j, FieldContext& ctx);
     static Value read(const AnimatorTransition& f) { return Value::of(f.from + " -> " + f.to); }
 };
 
 template <>
 struct FieldTraits<std::vector<AnimatorTransition>> {
     static constexpr const char* name = "list of animation transitions";
-    static void load(std::vector<AnimatorTransition>& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(std::vector<AnimatorTransition>& f, JsonView j, FieldContext& ctx);
     static Value read(const std::vector<AnimatorTransition>& f);
 };
 
 template <>
 struct FieldTraits<AnimatorParameters> {
     static constexpr const char* name = "animation parameters";
-    static void load(AnimatorParameters& f, const nlohmann::json& j, FieldContext& ctx);
+    static void load(AnimatorParameters& f, JsonView j, FieldContext& ctx);
     static Value read(const AnimatorParameters& f);
 };
 

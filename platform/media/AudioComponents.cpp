@@ -2,6 +2,7 @@
 
 #include "platform/data/Registry.h"
 #include "platform/media/Animator.h"
+#include "platform/media/ChoiceStringField.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/SoundSource.h"
 

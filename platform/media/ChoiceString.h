@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/data/Registry.h"
-
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace updraft {
 
@@ -23,28 +22,6 @@ struct ChoiceString : std::string {
             }
         }
         return false;
-    }
-};
-
-template <class Choices>
-struct FieldTraits<ChoiceString<Choices>> {
-    static constexpr const char* name = "string";
-    static void load(ChoiceString<Choices>& f, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_string() || !ChoiceString<Choices>::allowed(j.get<std::string>())) {
-            ctx.error("expected one of " + choiceList());
-            return;
-        }
-        f = j.get<std::string>();
-    }
-    static Value read(const ChoiceString<Choices>& f) { return Value::of(std::string(f)); }
-
-private:
-    static std::string choiceList() {
-        std::string out;
-        for (std::string_view v : Choices::values) {
-            out += (out.empty() ? "\"" : ", \"") + std::string(v) + "\"";
-        }
-        return out;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/data/Registry.h"
 #include "platform/media/Button.h"
 #include "platform/media/Camera.h"
+#include "platform/media/ChoiceStringField.h"
 #include "platform/media/Image.h"
 #include "platform/media/Sprite.h"
 #include "platform/media/Text.h"

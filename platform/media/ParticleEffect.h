@@ -2,7 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
-#include "platform/data/Registry.h"
+#include "platform/data/AssetRefs.h"
 #include "platform/media/ChoiceString.h"
 #include "platform/world/Component.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/data/Registry.h"
 #include "platform/media/ChoiceString.h"
 #include "platform/media/Tintable.h"
 #include "platform/world/Component.h"

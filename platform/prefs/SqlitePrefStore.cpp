@@ -2,13 +2,11 @@
 
 #include "platform/prefs/CorruptFileMover.h"
 
-#include <SDL.h>
 #include <sqlite3.h>
 
 #include <cctype>
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -88,26 +86,6 @@ std::string oneLine(std::string text) {
     return text.size() > maxReasonLength ? text.substr(0, maxReasonLength) + "..." : text;
 }
 
-fs::path fallbackFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path folder;
-    if (data != nullptr && *data != '\0') {
-        folder = fs::path(data) / "updraft";
-    } else if (home != nullptr && *home != '\0') {
-        folder = fs::path(home) / ".local" / "share" / "updraft";
-    } else {
-        report("neither XDG_DATA_HOME nor HOME is set; progress goes to the working folder");
-        return ".";
-    }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        report("cannot create '" + folder.string() + "': " + error.message());
-    }
-    return folder;
-}
-
 } // namespace
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) {
@@ -130,15 +108,6 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) 
         sqlite3_busy_timeout(store->db_, writeBusyTimeoutMs);
     }
     return store;
-}
-
-std::string SqlitePrefStore::defaultPath() {
-    if (char* folder = SDL_GetPrefPath("Updraft", "Updraft")) {
-        std::string path = std::string(folder) + "progress.db";
-        SDL_free(folder);
-        return path;
-    }
-    return (fallbackFolder() / "progress.db").string();
 }
 
 SqlitePrefStore::SqlitePrefStore(std::string path)

@@ -21,9 +21,9 @@ public:
     // Never fails: a damaged file is moved aside and a fresh one started; a locked file or one in a
     // read-only folder is read without writing; if the path cannot be used at all, the store keeps its
     // values in memory for the session. Every case is reported on stderr.
+    // The caller chooses the file: the app puts it in the user's data folder, the runner and the tests
+    // wherever they are told.
     static std::unique_ptr<SqlitePrefStore> open(const std::string& path);
-    // progress.db in the user's data folder, which is created when missing.
-    static std::string defaultPath();
 
     ~SqlitePrefStore() override;
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/data/JsonAccess.h"
 #include "platform/data/Registry.h"
 #include "platform/media/AudioClips.h"
 #include "platform/media/AudioComponents.h"
 #include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -68,7 +67,7 @@ inline void loadFields(Component& c, const nlohmann::json& fields, TestFieldCont
             ctx.error("unknown field '" + key + "'");
             continue;
         }
-        field->load(c, value, ctx);
+        field->load(c, JsonAccess::view(value), ctx);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/data/JsonAccess.h"
 #include "platform/data/Registry.h"
 #include "platform/physics/BoxArea.h"
 #include "platform/physics/CapsuleArea.h"
@@ -38,7 +39,7 @@ Component* load(const Registry& r, const std::string& className, const nlohmann:
             ADD_FAILURE() << className << " has no field " << name;
             continue;
         }
-        f->load(*c, value, ctx);
+        f->load(*c, JsonAccess::view(value), ctx);
     }
     EXPECT_TRUE(ctx.errors.empty()) << (ctx.errors.empty() ? "" : ctx.errors.front());
     return c;

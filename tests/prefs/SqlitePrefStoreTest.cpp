@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -394,22 +393,6 @@ TEST(SqlitePrefStoreTest, FullDiskKeepsChangesInMemoryAndSavesThemWhenWritingWor
         EXPECT_EQ(store->getInt("During" + std::to_string(i), -1), i) << i;
     }
     EXPECT_EQ(store->getFloat("After"), 0.5f);
-}
-
-TEST(SqlitePrefStoreTest, DefaultPathIsInTheUsersDataFolder) {
-    ScratchFolder folder;
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
-    const fs::path path = SqlitePrefStore::defaultPath();
-    if (previous != nullptr) {
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
-    EXPECT_EQ(path.filename(), "progress.db");
-    EXPECT_EQ(path.string().rfind(folder.path() + "/", 0), 0u) << path;
-    EXPECT_TRUE(fs::is_directory(path.parent_path())) << path;
 }
 
 } // namespace

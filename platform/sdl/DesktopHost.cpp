@@ -1,4 +1,4 @@
-#include "platform/services/DesktopHost.h"
+#include "platform/sdl/DesktopHost.h"
 
 #include <SDL.h>
 
