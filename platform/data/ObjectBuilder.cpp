@@ -51,15 +51,33 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
     }
     base_ = base;
     screenReferenceSkipped_ = false;
-    for (const FieldDesc& f : desc.fields) {
-        field_ = &f;
-        f.info->load(*c, f.value, *this);
-    }
+    loadFields(*c, desc);
     field_ = nullptr;
     base_ = nullptr;
     // A component that names objects of the screen is checked as a whole where a screen uses it.
     if (mode_ != Mode::Copy && !screenReferenceSkipped_) {
         built_.push_back({c, &desc});
+    }
+}
+
+void ObjectBuilder::loadFields(Component& component, const ComponentDesc& desc) {
+    const Component* prototype = source_ != nullptr ? source_->components[nextComponent_++] : nullptr;
+    if (recording_ != nullptr) {
+        recording_->components.push_back(&component);
+    }
+    for (const FieldDesc& f : desc.fields) {
+        field_ = &f;
+        if (prototype != nullptr && source_->copyable[nextField_++]) {
+            f.info->copy(component, *prototype);
+            continue;
+        }
+        const size_t references = references_.size();
+        const int problems = problems_;
+        f.info->load(component, f.value, *this);
+        if (recording_ != nullptr) {
+            recording_->copyable.push_back(f.info->copy && references_.size() == references &&
+                                           problems_ == problems);
+        }
     }
 }
 
@@ -166,6 +184,7 @@ bool ObjectBuilder::clipExists(const std::string& name) {
 }
 
 void ObjectBuilder::report(const FieldDesc* field, const std::string& message) {
+    ++problems_;
     LoadError e{field != nullptr ? field->file : "", field != nullptr ? field->pointer : "", message};
     if (errors_ != nullptr) {
         errors_->push_back(std::move(e));

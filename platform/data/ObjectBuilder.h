@@ -31,8 +31,22 @@ public:
         Copy,
     };
 
+    // A template built once, kept aside so that later copies need not read its JSON again: the
+    // components in build order, and for every field in order whether its value may be copied from
+    // there (it named no object and loaded without a problem, so JSON would give it the same value).
+    struct Prototype {
+        std::vector<const Component*> components;
+        std::vector<bool> copyable;
+    };
+
     // `errors` may be null in Copy mode.
     ObjectBuilder(World& world, const AssetCatalog& catalog, Mode mode, std::vector<LoadError>* errors);
+
+    // Notes the next build into `prototype`.
+    void recordInto(Prototype& prototype) { recording_ = &prototype; }
+    // The next build copies from `prototype` what it allows; it must have been recorded from the same
+    // description.
+    void copyFrom(const Prototype& prototype) { source_ = &prototype; }
 
     WorldObject* build(const ObjectDesc& desc, WorldObject* parent);
     void resolveReferences();
@@ -57,6 +71,7 @@ private:
 
     void fill(WorldObject& object, const ObjectDesc& desc, WorldObject* base);
     void addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base);
+    void loadFields(Component& component, const ComponentDesc& desc);
     void report(const FieldDesc* field, const std::string& message);
     void checkComponents();
 
@@ -73,6 +88,11 @@ private:
     WorldObject* base_ = nullptr;
     // A template checked on its own skipped an absolute path of the component being loaded.
     bool screenReferenceSkipped_ = false;
+    Prototype* recording_ = nullptr;
+    const Prototype* source_ = nullptr;
+    size_t nextComponent_ = 0;
+    size_t nextField_ = 0;
+    int problems_ = 0;
 };
 
 } // namespace updraft

@@ -68,6 +68,8 @@ struct FieldInfo {
     std::function<Value(const Component&)> read;
     // Set for a static field of the class, read without an instance.
     std::function<Value()> readStatic;
+    // Gives `to` the value `from` holds; empty for fields that are never loaded.
+    std::function<void(Component& to, const Component& from)> copy;
 };
 
 struct OperationInfo {
@@ -306,7 +308,10 @@ public:
                  Traits::load(static_cast<T&>(c).*member, j, ctx);
              },
              [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); },
-             {}});
+             {},
+             [member](Component& to, const Component& from) {
+                 static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+             }});
         return *this;
     }
 
@@ -318,6 +323,7 @@ public:
                                     ctx.error("'" + name + "' cannot be set");
                                 },
                                 [read](const Component& c) { return read(static_cast<const T&>(c)); },
+                                {},
                                 {}});
         return *this;
     }
@@ -326,12 +332,14 @@ public:
     template <class M>
     ClassBuilder& staticField(const std::string& name, const M* member) {
         using Traits = FieldTraits<M>;
-        info_.fields.push_back({name, Traits::name,
+        info_.fields.push_back({name,
+                                Traits::name,
                                 [name](Component&, const nlohmann::json&, FieldContext& ctx) {
                                     ctx.error("'" + name + "' is shared by the class and cannot be set");
                                 },
                                 [member](const Component&) { return Traits::read(*member); },
-                                [member]() { return Traits::read(*member); }});
+                                [member]() { return Traits::read(*member); },
+                                {}});
         return *this;
     }
 
