@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 // glibc's own allocator entry points: the replacements below count and hand over to them.
 extern "C" {
@@ -21,9 +23,27 @@ namespace {
 std::atomic<long long> g_news{0};
 std::atomic<long long> g_mallocs{0};
 std::atomic<long long> g_sdl{0};
+std::atomic<bool> g_tracing{false};
+thread_local bool t_inTrace = false;
+
+// While tracing, every counted allocation writes its call stack to stderr (backtrace_symbols_fd does not
+// allocate; the first backtrace call may, which the flag keeps from recursing).
+void trace() {
+    if (!g_tracing.load(std::memory_order_relaxed) || t_inTrace) {
+        return;
+    }
+    t_inTrace = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    static const char kMark[] = "-- allocation\n";
+    (void)!write(2, kMark, sizeof kMark - 1);
+    backtrace_symbols_fd(frames, n, 2);
+    t_inTrace = false;
+}
 
 void count(std::atomic<long long>& counter) {
     counter.fetch_add(1, std::memory_order_relaxed);
+    trace();
 }
 
 void* newBlock(size_t size) {
@@ -139,6 +159,11 @@ namespace updraft::bench {
 
 AllocationCounts allocationCounts() {
     return {g_news.load(), g_mallocs.load(), g_sdl.load()};
+}
+
+void traceAllocations(bool on) {
+    static const bool wanted = std::getenv("UPDRAFT_TRACE_ALLOCATIONS") != nullptr;
+    g_tracing.store(on && wanted, std::memory_order_relaxed);
 }
 
 void countSdlAllocations() {

@@ -22,6 +22,10 @@ struct AllocationCounts {
 
 AllocationCounts allocationCounts();
 
+// With UPDRAFT_TRACE_ALLOCATIONS set in the environment, turns on (or off) writing the call stack of
+// every counted allocation to stderr, to find what allocates in a stretch that should not.
+void traceAllocations(bool on);
+
 // Routes SDL_malloc through the counter; call before SDL allocates anything.
 void countSdlAllocations();
 
