@@ -79,6 +79,7 @@ void BM_BusiestScene(benchmark::State& state) {
     state.counters["growth_frames"] = static_cast<double>(growthFrames) / static_cast<double>(sessions);
     state.counters["new_per_frame"] = perFrame(played.news);
     state.counters["malloc_per_frame"] = perFrame(played.mallocs);
+    state.counters["lib_allocs_per_frame"] = perFrame(played.libraries);
     state.counters["first_frame_us"] = firstFrame;
     state.counters["warmup_allocs"] = static_cast<double>(warm.own()) / static_cast<double>(sessions);
 }
