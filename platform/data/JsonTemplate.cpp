@@ -8,31 +8,23 @@ namespace updraft {
 JsonTemplate::JsonTemplate(std::string name, std::string file, ObjectDesc root, const AssetCatalog& catalog)
     : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)), catalog_(catalog) {}
 
-JsonTemplate::~JsonTemplate() = default;
-
-void JsonTemplate::preparePrototype() const {
-    auto world = std::make_unique<World>();
-    ObjectBuilder::Prototype recorded;
-    world->beginBatch();
-    ObjectBuilder builder(*world, catalog_, ObjectBuilder::Mode::Copy, nullptr);
-    builder.recordInto(recorded);
-    builder.build(root_, nullptr)->setActive(false);
-    world->endBatch();
-    prototype_ = std::move(recorded);
-    prototypeWorld_ = std::move(world);
-}
-
 WorldObject* JsonTemplate::build(World& world, WorldObject* parent) const {
-    if (prototypeWorld_ == nullptr) {
-        preparePrototype();
-    }
     // Its own batch too, so a copy built outside World::instantiate still runs no hook half-made.
     world.beginBatch();
     ObjectBuilder builder(world, catalog_, ObjectBuilder::Mode::Copy, nullptr);
-    builder.copyFrom(prototype_);
+    ObjectBuilder::Prototype recorded;
+    if (prototyped_) {
+        builder.copyFrom(prototype_);
+    } else {
+        builder.recordInto(recorded);
+    }
     WorldObject* copy = builder.build(root_, parent);
     builder.resolveReferences();
     world.endBatch();
+    if (!prototyped_) {
+        prototype_ = std::move(recorded);
+        prototyped_ = true;
+    }
     return copy;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/data/ObjectDesc.h"
 #include "platform/world/Template.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace updraft {
 class JsonTemplate : public Template {
 public:
     JsonTemplate(std::string name, std::string file, ObjectDesc root, const AssetCatalog& catalog);
-    ~JsonTemplate() override;
 
     const std::string& name() const override { return name_; }
     const std::string& file() const { return file_; }
@@ -40,14 +38,11 @@ private:
     std::string name_;
     std::string file_;
     ObjectDesc root_;
-    // The first copy is also built once into a world of its own, where it stays inactive (no hook of
-    // it runs); later copies take the values of its fields from there instead of reading JSON again.
-    void preparePrototype() const;
-
     const AssetCatalog& catalog_;
     bool hasErrors_ = false;
-    mutable std::unique_ptr<World> prototypeWorld_;
+    // What the first copy read from JSON, for the copies after it.
     mutable ObjectBuilder::Prototype prototype_;
+    mutable bool prototyped_ = false;
 };
 
 } // namespace updraft

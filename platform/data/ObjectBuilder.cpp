@@ -61,22 +61,20 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
 }
 
 void ObjectBuilder::loadFields(Component& component, const ComponentDesc& desc) {
-    const Component* prototype = source_ != nullptr ? source_->components[nextComponent_++] : nullptr;
-    if (recording_ != nullptr) {
-        recording_->components.push_back(&component);
-    }
     for (const FieldDesc& f : desc.fields) {
         field_ = &f;
-        if (prototype != nullptr && source_->copyable[nextField_++]) {
-            f.info->copy(component, *prototype);
-            continue;
+        if (source_ != nullptr) {
+            if (const std::shared_ptr<const void>& value = source_->values[nextField_++]) {
+                f.info->give(component, value.get());
+                continue;
+            }
         }
         const size_t references = references_.size();
         const int problems = problems_;
         f.info->load(component, f.value, *this);
         if (recording_ != nullptr) {
-            recording_->copyable.push_back(f.info->copy && references_.size() == references &&
-                                           problems_ == problems);
+            const bool clean = f.info->keep && references_.size() == references && problems_ == problems;
+            recording_->values.push_back(clean ? f.info->keep(component) : nullptr);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/data/Registry.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,20 +32,19 @@ public:
         Copy,
     };
 
-    // A template built once, kept aside so that later copies need not read its JSON again: the
-    // components in build order, and for every field in order whether its value may be copied from
-    // there (it named no object and loaded without a problem, so JSON would give it the same value).
+    // The values a template's first copy got from JSON, kept so that later copies need not read it again:
+    // for every field in build order, a copy of its value just after it loaded, or null where JSON must
+    // be read again (the field names objects, or it did not load cleanly).
     struct Prototype {
-        std::vector<const Component*> components;
-        std::vector<bool> copyable;
+        std::vector<std::shared_ptr<const void>> values;
     };
 
     // `errors` may be null in Copy mode.
     ObjectBuilder(World& world, const AssetCatalog& catalog, Mode mode, std::vector<LoadError>* errors);
 
-    // Notes the next build into `prototype`.
+    // Notes the next build's values into `prototype`.
     void recordInto(Prototype& prototype) { recording_ = &prototype; }
-    // The next build copies from `prototype` what it allows; it must have been recorded from the same
+    // The next build takes from `prototype` the values it holds; it must have been recorded from the same
     // description.
     void copyFrom(const Prototype& prototype) { source_ = &prototype; }
 
@@ -90,7 +90,6 @@ private:
     bool screenReferenceSkipped_ = false;
     Prototype* recording_ = nullptr;
     const Prototype* source_ = nullptr;
-    size_t nextComponent_ = 0;
     size_t nextField_ = 0;
     int problems_ = 0;
 };

@@ -68,8 +68,10 @@ struct FieldInfo {
     std::function<Value(const Component&)> read;
     // Set for a static field of the class, read without an instance.
     std::function<Value()> readStatic;
-    // Gives `to` the value `from` holds; empty for fields that are never loaded.
-    std::function<void(Component& to, const Component& from)> copy;
+    // A copy of the value the field holds, and giving such a copy back to a field; empty for fields
+    // that are never loaded.
+    std::function<std::shared_ptr<const void>(const Component&)> keep;
+    std::function<void(Component&, const void*)> give;
 };
 
 struct OperationInfo {
@@ -309,8 +311,11 @@ public:
              },
              [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); },
              {},
-             [member](Component& to, const Component& from) {
-                 static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+             [member](const Component& c) -> std::shared_ptr<const void> {
+                 return std::make_shared<M>(static_cast<const T&>(c).*member);
+             },
+             [member](Component& c, const void* value) {
+                 static_cast<T&>(c).*member = *static_cast<const M*>(value);
              }});
         return *this;
     }
@@ -323,6 +328,7 @@ public:
                                     ctx.error("'" + name + "' cannot be set");
                                 },
                                 [read](const Component& c) { return read(static_cast<const T&>(c)); },
+                                {},
                                 {},
                                 {}});
         return *this;
@@ -339,6 +345,7 @@ public:
                                 },
                                 [member](const Component&) { return Traits::read(*member); },
                                 [member]() { return Traits::read(*member); },
+                                {},
                                 {}});
         return *this;
     }
