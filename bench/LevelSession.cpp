@@ -11,6 +11,7 @@
 #include "platform/services/ServiceSet.h"
 #include "platform/services/Services.h"
 #include "platform/world/Time.h"
+#include "platform/world/WorldObject.h"
 
 #include <array>
 #include <cstdio>
@@ -101,6 +102,24 @@ InputFrame LevelSession::pointerAt(Vec3 world, bool down) {
     f.pointerX = lastScreen_.x;
     f.pointerY = lastScreen_.y;
     return f;
+}
+
+namespace {
+size_t countBelow(const WorldObject& object) {
+    size_t n = 1;
+    for (const WorldObject* child : object.children()) {
+        n += countBelow(*child);
+    }
+    return n;
+}
+} // namespace
+
+size_t LevelSession::objectCount() const {
+    size_t n = 0;
+    for (const WorldObject* root : runtime_->world().roots()) {
+        n += countBelow(*root);
+    }
+    return n;
 }
 
 void LevelSession::frame() {

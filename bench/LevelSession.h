@@ -24,6 +24,8 @@ public:
     void frame();
     long long frames() const { return frames_; }
     World& world() { return runtime_->world(); }
+    // Objects in the world, parked ones included: it grows when a pool builds a new object.
+    size_t objectCount() const;
 
 private:
     InputFrame input();

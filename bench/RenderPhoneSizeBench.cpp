@@ -37,9 +37,11 @@ void BM_RenderPhoneSize(benchmark::State& state) {
         for (auto _ : state) {
             session.frame();
             const AllocationCounts start = allocationCounts();
+            traceAllocations(true);
             const auto t0 = std::chrono::steady_clock::now();
             drawer.draw(session.world());
             SDL_RenderPresent(renderer);
+            traceAllocations(false);
             state.SetIterationTime(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             drawn = drawn + (allocationCounts() - start);
@@ -50,6 +52,7 @@ void BM_RenderPhoneSize(benchmark::State& state) {
         };
         state.counters["allocs_per_frame"] = perFrame(drawn.own());
         state.counters["sdl_allocs_per_frame"] = perFrame(drawn.sdl);
+        state.counters["lib_allocs_per_frame"] = perFrame(drawn.otherLibraries());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -24,7 +24,7 @@ void AchievementManager::onFirstFrame() {
 
 void AchievementManager::SetAchievement(int achievementID) {
     PrefStore& prefs = PrefStore::current();
-    const std::string key = PrefKeys::achievementCounter(achievementID);
+    const std::string& key = PrefKeys::achievementCounter(achievementID);
     prefs.setInt(key, prefs.getInt(key) + 1);
 }
 

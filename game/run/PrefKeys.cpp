@@ -2,6 +2,8 @@
 
 #include "platform/prefs/PrefStore.h"
 
+#include <map>
+
 namespace updraft::PrefKeys {
 
 std::string starsLvl(int level) {
@@ -12,8 +14,13 @@ std::string styleOwn(int style) {
     return "StyleOwn " + std::to_string(style) + " ";
 }
 
-std::string achievementCounter(int index) {
-    return "AchievementCounter" + std::to_string(index);
+const std::string& achievementCounter(int index) {
+    static std::map<int, std::string> keys;
+    auto it = keys.find(index);
+    if (it == keys.end()) {
+        it = keys.emplace(index, "AchievementCounter" + std::to_string(index)).first;
+    }
+    return it->second;
 }
 
 std::string achievementClaimed(int index) {

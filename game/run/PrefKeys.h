@@ -47,8 +47,9 @@ inline constexpr const char* TestLvlNum = "TestLvlNum";
 std::string starsLvl(int level);
 // int: 1 = the style is owned, also tested for presence; "StyleOwn {0} " (a blank before and after).
 std::string styleOwn(int style);
-// int: progress of an achievement 0 .. 17; "AchievementCounter{0}".
-std::string achievementCounter(int index);
+// int: progress of an achievement 0 .. 17; "AchievementCounter{0}". Made once per index, as play counts
+// achievements often.
+const std::string& achievementCounter(int index);
 // int: 1 = the achievement's reward was claimed; "AchievementClaimed{0}".
 std::string achievementClaimed(int index);
 

@@ -12,9 +12,19 @@ WorldObject* JsonTemplate::build(World& world, WorldObject* parent) const {
     // Its own batch too, so a copy built outside World::instantiate still runs no hook half-made.
     world.beginBatch();
     ObjectBuilder builder(world, catalog_, ObjectBuilder::Mode::Copy, nullptr);
+    ObjectBuilder::Prototype recorded;
+    if (prototyped_) {
+        builder.copyFrom(prototype_);
+    } else {
+        builder.recordInto(recorded);
+    }
     WorldObject* copy = builder.build(root_, parent);
     builder.resolveReferences();
     world.endBatch();
+    if (!prototyped_) {
+        prototype_ = std::move(recorded);
+        prototyped_ = true;
+    }
     return copy;
 }
 

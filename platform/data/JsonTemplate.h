@@ -2,6 +2,7 @@
 
 #include "platform/data/AssetCatalog.h"
 #include "platform/data/LoadError.h"
+#include "platform/data/ObjectBuilder.h"
 #include "platform/data/ObjectDesc.h"
 #include "platform/world/Template.h"
 
@@ -42,6 +43,9 @@ private:
     const AssetCatalog& catalog_;
     bool hasErrors_ = false;
     std::vector<const JsonTemplate*> uses_;
+    // What the first copy read from JSON, for the copies after it.
+    mutable ObjectBuilder::Prototype prototype_;
+    mutable bool prototyped_ = false;
 };
 
 } // namespace updraft

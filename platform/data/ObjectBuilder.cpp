@@ -56,15 +56,31 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
     }
     base_ = base;
     screenReferenceSkipped_ = false;
-    for (const FieldDesc& f : desc.fields) {
-        field_ = &f;
-        f.info->load(*c, JsonAccess::view(f.value), *this);
-    }
+    loadFields(*c, desc);
     field_ = nullptr;
     base_ = nullptr;
     // A component that names objects of the screen is checked as a whole where a screen uses it.
     if (mode_ != Mode::Copy && !screenReferenceSkipped_) {
         built_.push_back({c, &desc});
+    }
+}
+
+void ObjectBuilder::loadFields(Component& component, const ComponentDesc& desc) {
+    for (const FieldDesc& f : desc.fields) {
+        field_ = &f;
+        if (source_ != nullptr) {
+            if (const std::shared_ptr<const void>& value = source_->values[nextField_++]) {
+                f.info->give(component, value.get());
+                continue;
+            }
+        }
+        const size_t references = references_.size();
+        const int problems = problems_;
+        f.info->load(component, JsonAccess::view(f.value), *this);
+        if (recording_ != nullptr) {
+            const bool clean = f.info->keep && references_.size() == references && problems_ == problems;
+            recording_->values.push_back(clean ? f.info->keep(component) : nullptr);
+        }
     }
 }
 
@@ -253,6 +269,7 @@ void ObjectBuilder::report(const FieldDesc* field, const std::string& message) {
 
 void ObjectBuilder::reportAt(const std::string& file, const std::string& location,
                              const std::string& message) {
+    ++problems_;
     LoadError e{file, location, message};
     if (errors_ != nullptr) {
         errors_->push_back(std::move(e));

@@ -6,6 +6,7 @@
 #include "platform/data/Registry.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,21 @@ public:
         Copy,
     };
 
+    // The values a template's first copy got from JSON, kept so that later copies need not read it again:
+    // for every field in build order, a copy of its value just after it loaded, or null where JSON must
+    // be read again (the field names objects, or it did not load cleanly).
+    struct Prototype {
+        std::vector<std::shared_ptr<const void>> values;
+    };
+
     // `errors` may be null in Copy mode.
     ObjectBuilder(World& world, const AssetCatalog& catalog, Mode mode, std::vector<LoadError>* errors);
+
+    // Notes the next build's values into `prototype`.
+    void recordInto(Prototype& prototype) { recording_ = &prototype; }
+    // The next build takes from `prototype` the values it holds; it must have been recorded from the same
+    // description.
+    void copyFrom(const Prototype& prototype) { source_ = &prototype; }
 
     WorldObject* build(const ObjectDesc& desc, WorldObject* parent);
     void resolveReferences();
@@ -60,6 +74,7 @@ private:
 
     void fill(WorldObject& object, const ObjectDesc& desc, WorldObject* base);
     void addComponent(WorldObject& object, const ComponentDesc& desc, WorldObject* base);
+    void loadFields(Component& component, const ComponentDesc& desc);
     void report(const FieldDesc* field, const std::string& message);
     void reportAt(const std::string& file, const std::string& location, const std::string& message);
     void checkComponents();
@@ -85,6 +100,10 @@ private:
     WorldObject* base_ = nullptr;
     // A template checked on its own skipped an absolute path of the component being loaded.
     bool screenReferenceSkipped_ = false;
+    Prototype* recording_ = nullptr;
+    const Prototype* source_ = nullptr;
+    size_t nextField_ = 0;
+    int problems_ = 0;
 };
 
 } // namespace updraft

@@ -40,6 +40,10 @@ struct FieldInfo {
     std::function<Value(const Component&)> read;
     // Set for a static field of the class, read without an instance.
     std::function<Value()> readStatic;
+    // A copy of the value the field holds, and giving such a copy back to a field; empty for fields
+    // that are never loaded.
+    std::function<std::shared_ptr<const void>(const Component&)> keep;
+    std::function<void(Component&, const void*)> give;
 };
 
 struct OperationInfo {
@@ -281,7 +285,13 @@ public:
                  Traits::load(static_cast<T&>(c).*member, j, ctx);
              },
              [member](const Component& c) { return Traits::read(static_cast<const T&>(c).*member); },
-             {}});
+             {},
+             [member](const Component& c) -> std::shared_ptr<const void> {
+                 return std::make_shared<M>(static_cast<const T&>(c).*member);
+             },
+             [member](Component& c, const void* value) {
+                 static_cast<T&>(c).*member = *static_cast<const M*>(value);
+             }});
         return *this;
     }
 
@@ -292,6 +302,8 @@ public:
              "computed",
              [name](Component&, JsonView, FieldContext& ctx) { ctx.error("'" + name + "' cannot be set"); },
              [read](const Component& c) { return read(static_cast<const T&>(c)); },
+             {},
+             {},
              {}});
         return *this;
     }
@@ -300,12 +312,15 @@ public:
     template <class M>
     ClassBuilder& staticField(const std::string& name, const M* member) {
         using Traits = FieldTraits<M>;
-        info_.fields.push_back({name, Traits::name,
+        info_.fields.push_back({name,
+                                Traits::name,
                                 [name](Component&, JsonView, FieldContext& ctx) {
                                     ctx.error("'" + name + "' is shared by the class and cannot be set");
                                 },
                                 [member](const Component&) { return Traits::read(*member); },
-                                [member]() { return Traits::read(*member); }});
+                                [member]() { return Traits::read(*member); },
+                                {},
+                                {}});
         return *this;
     }
 

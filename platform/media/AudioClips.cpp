@@ -94,14 +94,22 @@ const AudioClip* AudioClips::find(const std::string& name) {
     }
     AudioClip& clip = it->second;
     if (clip.render != nullptr) {
-        std::vector<float> samples = clip.render();
-        if (samples.size() % static_cast<size_t>(clip.channels) != 0) {
-            samples.resize(samples.size() - samples.size() % static_cast<size_t>(clip.channels));
-        }
-        clip.samples = std::move(samples);
-        clip.render = nullptr;
+        clip = rendered(std::move(clip));
     }
     return &clip;
+}
+
+AudioClip AudioClips::rendered(AudioClip lazy) {
+    if (lazy.render == nullptr) {
+        return lazy;
+    }
+    std::vector<float> samples = lazy.render();
+    if (samples.size() % static_cast<size_t>(lazy.channels) != 0) {
+        samples.resize(samples.size() - samples.size() % static_cast<size_t>(lazy.channels));
+    }
+    lazy.samples = std::move(samples);
+    lazy.render = nullptr;
+    return lazy;
 }
 
 void AudioClips::remove(const std::string& name) {

@@ -42,6 +42,9 @@ public:
     static float duration(const std::string& name);
     // The clip with its samples (made now if it is a lazy one).
     static const AudioClip* find(const std::string& name);
+    // A lazy clip's samples made, without keeping them; safe on any thread, as rendering reads no
+    // shared state.
+    static AudioClip rendered(AudioClip lazy);
     static const std::map<std::string, AudioClip>& all() { return clips(); }
     static void remove(const std::string& name);
 

@@ -87,8 +87,21 @@ const FontCache::Rendered* FontCache::render(const std::string& fontPath, int pi
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    StoredTextKey stored{fontPath, pixelSize, rgb, wrapWidth, align, text};
-    return &texts_.emplace(std::move(stored), TextEntry{rendered, frame_}).first->second.rendered;
+    if (spareTexts_.empty()) {
+        StoredTextKey stored{fontPath, pixelSize, rgb, wrapWidth, align, text};
+        return &texts_.emplace(std::move(stored), TextEntry{rendered, frame_}).first->second.rendered;
+    }
+    Texts::node_type entry = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    StoredTextKey& stored = entry.key();
+    stored.font = fontPath;
+    stored.pixelSize = pixelSize;
+    stored.rgb = rgb;
+    stored.wrapWidth = wrapWidth;
+    stored.align = align;
+    stored.text = text;
+    entry.mapped() = TextEntry{rendered, frame_};
+    return &texts_.insert(std::move(entry)).position->second.rendered;
 }
 
 void FontCache::clear() {
@@ -106,7 +119,7 @@ void FontCache::endFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedTextFrames) {
             SDL_DestroyTexture(it->second.rendered.texture);
-            it = texts_.erase(it);
+            spareTexts_.push_back(texts_.extract(it++));
         } else {
             ++it;
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -86,8 +87,13 @@ private:
 
     TTF_Font* font(const std::string& path, int pixelSize);
 
+    using Texts = std::map<StoredTextKey, TextEntry, TextLess>;
+
     SDL_Renderer* renderer_;
-    std::map<StoredTextKey, TextEntry, TextLess> texts_;
+    Texts texts_;
+    // Entries of dropped texts, kept for new ones: a text that changes in play (a score) then reuses
+    // an entry and the room its strings already have.
+    std::vector<Texts::node_type> spareTexts_;
     std::map<std::pair<std::string, int>, FontEntry, FontLess> fonts_;
     std::set<std::string> reported_;
     uint64_t frame_ = 0;

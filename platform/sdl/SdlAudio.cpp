@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
@@ -282,8 +283,39 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& clip) {
     return c->chunk;
 }
 
+// A track takes a good part of a second to make, which the first frame of a screen would wait for: one
+// that is not made yet is made on a thread of its own, and its music starts once it is ready (null
+// until then).
+SdlAudio::CachedClip* SdlAudio::preparedMusic(const std::string& clip) {
+    const auto known = AudioClips::all().find(clip);
+    if (known == AudioClips::all().end()) {
+        return nullptr;
+    }
+    const AudioClip& source = known->second;
+    if (source.render == nullptr) {
+        return cached(clip);
+    }
+    CachedClip& c = clips_[clip];
+    if (c.revision != source.revision || (!c.making.valid() && c.wav.empty())) {
+        freeClip(c);
+        c.revision = source.revision;
+        c.wav.clear();
+        c.making = std::async(std::launch::async, [lazy = source] {
+            return AudioClips::encodeWav16(AudioClips::rendered(lazy));
+        });
+        return nullptr;
+    }
+    if (c.making.valid()) {
+        if (c.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return nullptr;
+        }
+        c.wav = c.making.get();
+    }
+    return &c;
+}
+
 Mix_Music* SdlAudio::musicFor(const std::string& clip) {
-    CachedClip* c = cached(clip);
+    CachedClip* c = preparedMusic(clip);
     if (c == nullptr) {
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ private:
     struct CachedClip {
         uint32_t revision = 0;
         std::vector<uint8_t> wav; // kept: the music stream reads from it while it plays
+        // A music's WAV being made on a thread of its own.
+        std::future<std::vector<uint8_t>> making;
         Mix_Chunk* chunk = nullptr;
         Mix_Music* music = nullptr;
     };
@@ -60,6 +63,7 @@ private:
     CachedClip* cached(const std::string& clip);
     Mix_Chunk* chunkFor(const std::string& clip);
     Mix_Music* musicFor(const std::string& clip);
+    CachedClip* preparedMusic(const std::string& clip);
     void freeClip(CachedClip& c);
     void applyMixer();
     void syncSound(const SoundSource& s);

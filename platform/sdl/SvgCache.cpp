@@ -106,16 +106,19 @@ int SvgCache::spriteOf(const std::string& name) {
     auto it = ids_.find(name);
     if (it == ids_.end()) {
         Size s{0.0f, 0.0f, false};
+        std::string svg;
         if (isSafeAssetName(name)) {
             std::ifstream in(pathOf(name), std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            s.ok = in.good() && parseSize(text.str(), s.w, s.h);
+            svg = text.str();
+            s.ok = in.good() && parseSize(svg, s.w, s.h);
         }
         if (!s.ok) {
             reportOnce(name, "cannot read its width and height from " + pathOf(name));
+            svg.clear();
         }
-        sprites_.push_back({name, s});
+        sprites_.push_back({name, s, std::move(svg)});
         it = ids_.emplace(name, static_cast<int>(sprites_.size() - 1)).first;
     }
     return sprites_[static_cast<size_t>(it->second)].size.ok ? it->second : -1;
@@ -141,6 +144,17 @@ SDL_Surface* SvgCache::rasterize(const std::string& path, int w, int h) {
     return surface;
 }
 
+SDL_Surface* SvgCache::rasterizeSprite(int sprite, int w, int h) const {
+    const std::string& svg = sprites_[static_cast<size_t>(sprite)].svg;
+    SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (text == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(text, w, h);
+    SDL_RWclose(text);
+    return surface;
+}
+
 SDL_Texture* SvgCache::texture(const std::string& name, float w, float h) {
     const int sprite = spriteOf(name);
     if (sprite < 0) {
@@ -154,7 +168,7 @@ SDL_Texture* SvgCache::texture(const std::string& name, float w, float h) {
     if (SDL_Texture* t = find(key)) {
         return t;
     }
-    SDL_Surface* surface = rasterize(pathOf(name), key.w, key.h);
+    SDL_Surface* surface = rasterizeSprite(sprite, key.w, key.h);
     if (surface == nullptr) {
         reportOnce(name, std::string("cannot rasterise it: ") + SDL_GetError());
         return nullptr;
@@ -196,7 +210,7 @@ SDL_Surface* SvgCache::rasterizeCovering(int sprite, int w, int h) {
     const float scale = std::max(static_cast<float>(w) / s.size.w, static_cast<float>(h) / s.size.h);
     const int rw = std::max(w, std::min(kMaxSide, static_cast<int>(std::ceil(s.size.w * scale))));
     const int rh = std::max(h, std::min(kMaxSide, static_cast<int>(std::ceil(s.size.h * scale))));
-    SDL_Surface* raw = rasterize(pathOf(s.name), rw, rh);
+    SDL_Surface* raw = rasterizeSprite(sprite, rw, rh);
     if (raw == nullptr) {
         return nullptr;
     }
@@ -224,7 +238,15 @@ SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
     }
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.emplace(key, Entry{t, frame_});
+    if (spareEntries_.empty()) {
+        textures_.emplace(key, Entry{t, frame_});
+        return t;
+    }
+    Textures::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    entry.key() = key;
+    entry.mapped() = Entry{t, frame_};
+    textures_.insert(std::move(entry));
     return t;
 }
 
@@ -239,7 +261,7 @@ void SvgCache::endFrame() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
             SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
+            spareEntries_.push_back(textures_.extract(it++));
         } else {
             ++it;
         }

@@ -70,19 +70,25 @@ private:
     struct Sprite {
         std::string name;
         Size size;
+        // The file's text, read once: rasters of new sizes are made from it without opening the file.
+        std::string svg;
     };
+    using Textures = std::map<Key, Entry>;
 
     // The sprite's number, with its size read on first use; -1 when it cannot be read.
     int spriteOf(const std::string& name);
     SDL_Texture* find(const Key& key);
     SDL_Surface* rasterizeCovering(int sprite, int w, int h);
+    SDL_Surface* rasterizeSprite(int sprite, int w, int h) const;
     SDL_Texture* keep(const Key& key, SDL_Surface* surface, bool opaque);
     std::string pathOf(const std::string& name) const;
     void reportOnce(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
     std::string spriteDir_;
-    std::map<Key, Entry> textures_;
+    Textures textures_;
+    // Entries of dropped textures, kept for new ones, so that a texture made in play allocates no node.
+    std::vector<Textures::node_type> spareEntries_;
     std::map<std::string, int, std::less<>> ids_;
     std::vector<Sprite> sprites_;
     std::set<std::string> reported_;

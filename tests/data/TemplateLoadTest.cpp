@@ -146,6 +146,47 @@ TEST_F(TemplateLoad, CopiesMadeAtRunTimeRunHooksOnlyOnceComplete) {
     EXPECT_EQ(loaderLog(), (Log{"Sleeper:created"}));
 }
 
+// Copies after the first take their values from a prototype rather than from JSON: they must come out
+// as the first did, with their own references and nothing shared between them.
+TEST_F(TemplateLoad, EveryCopyMadeAtRunTimeComesOutAsTheFirst) {
+    assets.write("sprites/kit.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
+    assets.write("templates/Kit.json", R"({"name": "Kit", "components": [
+        {"type": "TestGadget", "count": 3, "speed": 1.5, "flag": true, "label": "a label longer than a short one",
+         "offset": [1, 2, 3], "tint": "#11223344", "sprite": "kit", "spawn": "Bird", "counts": [4, 5],
+         "target": "Part", "targets": ["Part", "/Base"], "onTap": {"call": "Part:TestGadget.Boost", "args": [1]}}],
+      "children": [{"name": "Part", "active": false, "components": [{"type": "TestGadget", "count": 7}]}]})");
+    loadTemplates();
+    loadScreen(R"({"objects": [{"name": "Base"}]})");
+    TemplateRef kit = loader.findTemplate("Kit");
+    ASSERT_NE(kit, nullptr);
+
+    WorldObject* first = world.instantiate(*kit, {});
+    gadget(first)->label = "changed in play";
+    gadget(first)->counts.push_back(6);
+    gadget(first->find("Part"))->count = 8;
+    for (int n = 0; n < 2; ++n) {
+        WorldObject* copy = world.instantiate(*kit, {});
+        const Gadget* g = gadget(copy);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->count, 3);
+        EXPECT_EQ(g->speed, 1.5f);
+        EXPECT_TRUE(g->flag);
+        EXPECT_EQ(g->label, "a label longer than a short one");
+        EXPECT_EQ(g->offset, Vec3(1, 2, 3));
+        EXPECT_EQ(g->tint, gadget(first)->tint);
+        EXPECT_EQ(g->sprite, SpriteRef{"kit"});
+        EXPECT_EQ(g->spawn, loader.findTemplate("Bird"));
+        EXPECT_EQ(g->counts, (std::vector<int>{4, 5}));
+        EXPECT_EQ(g->target, copy->find("Part"));
+        EXPECT_EQ(g->targets, (std::vector<WorldObject*>{copy->find("Part"), world.find("/Base")}));
+        EXPECT_FALSE(copy->find("Part")->activeSelf());
+        EXPECT_EQ(gadget(copy->find("Part"))->count, 7);
+        ASSERT_TRUE(g->onTap.invoke());
+        EXPECT_EQ(gadget(copy->find("Part"))->boosts, 1);
+    }
+    EXPECT_EQ(gadget(first->find("Part"))->boosts, 0);
+}
+
 TEST_F(TemplateLoad, AbsolutePathsNameTheScreenTheCopyGoesInto) {
     loadTemplates(); // no /Base exists while templates load: absolute paths are not checked then
     TemplateRef homing = loader.findTemplate("Homing");

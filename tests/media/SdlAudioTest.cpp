@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -151,6 +152,36 @@ TEST_F(SdlAudioTest, PlaysAndStopsSourcesOnTheDummyDriver) {
     EXPECT_EQ(audio.voicesPlaying(), 0) << "a source going away stops its sound";
     audio.close();
     EXPECT_FALSE(audio.hasDevice());
+}
+
+std::thread::id g_trackMadeOn;
+
+std::vector<float> quietSecond() {
+    g_trackMadeOn = std::this_thread::get_id();
+    return std::vector<float>(48000, 0.0f);
+}
+
+// A track made on first use is made away from the frame that asks for it, which does not wait for it;
+// the music starts on a later frame, once it is made.
+TEST_F(SdlAudioTest, ALazyTrackIsMadeOffTheFrameAndStartsOnceMade) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioClips::addLazy("test/lazy-track", 1.0f, 48000, 1, &quietSecond);
+    SoundSource* music = speaker("Music", true);
+    music->clip = {"test/lazy-track"};
+    music->Play();
+    SdlAudio audio;
+    ASSERT_TRUE(audio.open()) << SDL_GetError();
+
+    audio.sync(world);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the frame that asked for the track did not wait for it";
+    for (int n = 0; n < 2000 && Mix_PlayingMusic() == 0; ++n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        audio.sync(world);
+    }
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NE(g_trackMadeOn, std::this_thread::get_id());
+    audio.close();
+    AudioClips::remove("test/lazy-track");
 }
 
 TEST_F(SdlAudioTest, ClipsBecomeWavFilesThatSdlReads) {
