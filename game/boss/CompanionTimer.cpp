@@ -15,7 +15,7 @@ namespace updraft {
 namespace {
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 bool companionStandingBy() {

@@ -35,11 +35,11 @@ constexpr float kTutorialBossDelay = 40.0f;
 constexpr float kBossAfterRecover = 5.0f;
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 bool howToPlay() {
-    return BalloonCollisions::instance != nullptr && BalloonCollisions::instance->howToPlay;
+    return BalloonCollisions::instance->howToPlay;
 }
 
 bool cliffsOnScreen() {
@@ -184,9 +184,7 @@ void ItemSpawner::TurnOffShieldTimer() {
     }
     shieldTimer += Time::deltaTime();
     if (shieldTimer > shieldTime) {
-        if (BalloonCollisions::instance != nullptr) {
-            BalloonCollisions::instance->ShieldActivating(false);
-        }
+        BalloonCollisions::instance->ShieldActivating(false);
         powerUpsTimer = 0.0f;
         shieldIsActive = false;
     }

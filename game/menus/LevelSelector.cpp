@@ -120,9 +120,7 @@ void LevelSelector::Browse(int level) {
     posNum = level;
     CanClickOkBtn();
     DeactivateLvls();
-    if (PreviewController::instance != nullptr) {
-        PreviewController::instance->SetBalloonColor(posNum);
-    }
+    PreviewController::instance->SetBalloonColor(posNum);
 }
 
 // "AchievedLevel" only grows.
