@@ -18,6 +18,7 @@ bool balloonAlive() {
     return BalloonController::instance->balloonAlive;
 }
 
+// The companion is optional: a level may hold none.
 bool companionStandingBy() {
     return Companion::instance == nullptr || Companion::instance->standBy;
 }

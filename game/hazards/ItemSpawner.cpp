@@ -42,6 +42,7 @@ bool howToPlay() {
     return BalloonCollisions::instance->howToPlay;
 }
 
+// The cliff run is switched on only for its stretch of the level; before that it has no instance.
 bool cliffsOnScreen() {
     return Cliffs::instance != nullptr && Cliffs::instance->cliffsAlive;
 }

@@ -96,6 +96,7 @@ void LevelSelector::CanClickOkBtn() {
         LockLevelBtns();
         ShowReqLvlInfo(false);
     }
+    // The level texts sit on a panel that is off until it is first opened.
     if (LvlTexts::instance != nullptr) {
         LvlTexts::instance->ChangeTexts(k);
     }

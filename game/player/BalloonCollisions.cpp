@@ -202,6 +202,7 @@ void BalloonCollisions::Invincible() {
 
 void BalloonCollisions::Recover() {
     BalloonController::instance->balloonAlive = true;
+    // The cliff run is switched on only for its stretch of the level; before that it has no instance.
     if (Cliffs::instance != nullptr) {
         Cliffs::instance->ResetCliffsAfterCollision();
     }
@@ -217,6 +218,7 @@ void BalloonCollisions::Recover() {
     }
     ShowBalloon(true);
     GameManager::instance->StartCountDown();
+    // The companion is optional: a level may hold none.
     if (Companion::instance != nullptr) {
         Companion::instance->Recover();
     }

@@ -104,6 +104,7 @@ void DragControl::noteTap() {
         return;
     }
     const float now = static_cast<float>(Time::time());
+    // The companion is optional: a level may hold none.
     if (now - lastTap < kDoubleTap && !drag && Companion::instance != nullptr) {
         Companion::instance->standBy = false;
     }
