@@ -48,11 +48,11 @@ constexpr float kRecoverDelay = 4.0f;
 constexpr const char* kHardMode = "Hard Mode Activated !!!";
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 bool howToPlay() {
-    return BalloonCollisions::instance != nullptr && BalloonCollisions::instance->howToPlay;
+    return BalloonCollisions::instance->howToPlay;
 }
 
 MechanicalArms* arms() {
@@ -441,7 +441,7 @@ void Boss::DefeatedByTime() {
     Pool::instance->SpawnGemReward(ScoreManager::instance->bossKillReward, at);
     spawn(PoolKinds::Explosion, at);
     ReleaseStar();
-    if (firstShow && !howToPlay() && InfoTextPopUp::instance != nullptr) {
+    if (firstShow && !howToPlay()) {
         InfoTextPopUp::instance->ShowPopUpText(kHardMode, false);
     }
     if (howToPlay() && HowToPlay::instance != nullptr) {

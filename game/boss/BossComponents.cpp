@@ -68,7 +68,10 @@ void registerBoss(Registry& r) {
         .needs("ItemSpawner")
         .needs("ObstacleSpawner")
         .needs("DifficultyController")
-        .needs("ScoreManager");
+        .needs("ScoreManager")
+        .needs("BalloonController")
+        .needs("BalloonCollisions")
+        .needs("InfoTextPopUp");
     registerBossData(c);
     registerBossState(c);
     c.op("GetHit", &Boss::GetHit)
@@ -130,6 +133,9 @@ void registerFaceAndShots(Registry& r) {
 void registerCompanion(Registry& r) {
     using C = Companion;
     r.add<C>("Companion")
+        .needs("BalloonController")
+        .needs("BalloonCollisions")
+        .needs("GameManager")
         .field("balloon", &C::balloon)
         .field("horPos", &C::horPos)
         .field("hidePosition", &C::hidePosition)
@@ -153,6 +159,7 @@ void registerCompanion(Registry& r) {
         .op("Recover", &C::Recover);
     using T = CompanionTimer;
     r.add<T>("CompanionTimer")
+        .needs("BalloonController")
         .field("timerImage", &T::timerImage)
         .field("timerGO", &T::timerGO)
         .field("charge", &T::charge)

@@ -38,16 +38,16 @@ constexpr int kBehindOrder = -1;
 constexpr int kBehindTrailOrder = -2;
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 int balloonLane() {
-    return BalloonController::instance != nullptr ? BalloonController::instance->posNum : 1;
+    return BalloonController::instance->posNum;
 }
 
 // The tutorial flag comes from the screen's data, so it holds from the first frame on.
 bool howToPlay() {
-    return BalloonCollisions::instance != nullptr && BalloonCollisions::instance->howToPlay;
+    return BalloonCollisions::instance->howToPlay;
 }
 
 void play(ParticleEffect* effect, bool on) {
@@ -155,9 +155,8 @@ Routine Companion::Explosion() {
     play(Vfx02, true);
     co_await wait(kDiveWait);
     if (balloonAlive()) {
-        if (GameManager::instance != nullptr) {
-            GameManager::instance->SlowMotion();
-        }
+        GameManager::instance->SlowMotion();
+        // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
         if (AudioManager::instance != nullptr) {
             AudioManager::instance->PlaySound(SoundIds::CompanionBlast);
         }

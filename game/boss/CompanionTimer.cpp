@@ -15,9 +15,10 @@ namespace updraft {
 namespace {
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
+// The companion is optional: a level may hold none.
 bool companionStandingBy() {
     return Companion::instance == nullptr || Companion::instance->standBy;
 }

@@ -38,6 +38,7 @@ void Rocket::checkLoaded(std::vector<std::string>& problems) const {
     }
 }
 
+// A rocket placed on the screen is created while it loads, maybe before the balloon.
 void Rocket::onCreated() {
     if (BalloonController::instance != nullptr) {
         target = &BalloonController::instance->object();

@@ -82,8 +82,7 @@ void Cliffs::CheckPassed() {
         return;
     }
     // While the balloon is down the scheduler waits for its recovery instead.
-    const bool alive = BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
-    if (alive) {
+    if (BalloonController::instance->balloonAlive) {
         ObstacleSpawner::instance->endOfCycle = true;
     }
     object().setActive(false);

@@ -23,6 +23,7 @@ void spawnSparkle(Vec3 at) {
 }
 
 void playGemSound() {
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlaySound(SoundIds::Diamond);
     }

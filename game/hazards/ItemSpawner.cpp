@@ -35,13 +35,14 @@ constexpr float kTutorialBossDelay = 40.0f;
 constexpr float kBossAfterRecover = 5.0f;
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 bool howToPlay() {
-    return BalloonCollisions::instance != nullptr && BalloonCollisions::instance->howToPlay;
+    return BalloonCollisions::instance->howToPlay;
 }
 
+// The cliff run is switched on only for its stretch of the level; before that it has no instance.
 bool cliffsOnScreen() {
     return Cliffs::instance != nullptr && Cliffs::instance->cliffsAlive;
 }
@@ -184,9 +185,7 @@ void ItemSpawner::TurnOffShieldTimer() {
     }
     shieldTimer += Time::deltaTime();
     if (shieldTimer > shieldTime) {
-        if (BalloonCollisions::instance != nullptr) {
-            BalloonCollisions::instance->ShieldActivating(false);
-        }
+        BalloonCollisions::instance->ShieldActivating(false);
         powerUpsTimer = 0.0f;
         shieldIsActive = false;
     }

@@ -62,7 +62,7 @@ bool howToPlay() {
 }
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 bool bossfight() {

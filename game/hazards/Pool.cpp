@@ -89,6 +89,7 @@ void Pool::SpawnPooledObject(int tagNumber, Vec3 position) {
     if (SpawnPooledObjectReturn(tagNumber, position) == nullptr) {
         return;
     }
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (tagNumber == PoolKinds::Explosion && AudioManager::instance != nullptr) {
         AudioManager::instance->PlaySound(
             Random::range(SoundIds::FirstExplosion, SoundIds::LastExplosion + 1));

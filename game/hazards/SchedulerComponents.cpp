@@ -11,6 +11,7 @@ namespace {
 void registerObstacleSpawner(Registry& r) {
     r.add<ObstacleSpawner>("ObstacleSpawner")
         .needs("Pool")
+        .needs("BalloonController")
         .field("topPositions", &ObstacleSpawner::topPositions)
         .field("leftPositions", &ObstacleSpawner::leftPositions)
         .field("rightPositions", &ObstacleSpawner::rightPositions)

@@ -40,9 +40,7 @@ void Star::checkLoaded(std::vector<std::string>& problems) const {
 }
 
 void Star::onFirstFrame() {
-    if (BalloonController::instance != nullptr) {
-        balloon = &BalloonController::instance->object();
-    }
+    balloon = &BalloonController::instance->object();
 }
 
 void Star::onFrame() {
@@ -93,9 +91,7 @@ void Star::Pulse() {
 
 void Star::Collect() {
     ScoreManager::instance->AddStar();
-    if (GameManager::instance != nullptr) {
-        GameManager::instance->SlowMotion();
-    }
+    GameManager::instance->SlowMotion();
     const int lvlNum = ItemSpawner::instance->lvlNum;
     ShowUnlockPopUp(lvlNum);
     const Vec3 at = object().position();
@@ -110,8 +106,7 @@ void Star::Collect() {
 }
 
 void Star::ShowUnlockPopUp(int lvlNum) {
-    if (InfoTextPopUp::instance == nullptr ||
-        PrefStore::current().getInt(PrefKeys::starsLvl(lvlNum - 1)) < kStarsToUnlock) {
+    if (PrefStore::current().getInt(PrefKeys::starsLvl(lvlNum - 1)) < kStarsToUnlock) {
         return;
     }
     if (lvlNum == kLastLevel) {

@@ -14,6 +14,7 @@ namespace {
 void registerCliffs(Registry& r) {
     r.add<Cliffs>("Cliffs")
         .needs("ObstacleSpawner")
+        .needs("BalloonController")
         .field("startPos", &Cliffs::startPos)
         .field("speed", &Cliffs::speed)
         .field("offY", &Cliffs::offY)

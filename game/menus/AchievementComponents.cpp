@@ -31,6 +31,7 @@ void registerAchievementBtn(Registry& r) {
 void registerMyAchievements(Registry& r) {
     using M = MyAchievements;
     r.add<M>("MyAchievements")
+        .needs("LvlLoader")
         .field("buttons", &M::buttons)
         .field("texts", &M::texts)
         .field("anims", &M::anims)

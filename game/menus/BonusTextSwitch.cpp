@@ -16,6 +16,7 @@ void BonusTextSwitch::onCreated() {
     registerInstance();
 }
 
+// Also runs while the menu loads, maybe before the style shop has registered.
 void BonusTextSwitch::onActivated() {
     if (PreviewController::instance != nullptr) {
         BonusText(PreviewController::instance->posNum);

@@ -18,6 +18,7 @@ constexpr float kSpeed = 10.0f;
 constexpr float kArrival = 0.1f;
 
 void playDiamondSound() {
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlaySound(SoundIds::Diamond);
     }
@@ -73,9 +74,7 @@ void GemAds::Land() {
     if (owed_ > 0) {
         --owed_;
     }
-    if (MenuManager::instance != nullptr) {
-        MenuManager::instance->RefreshValues();
-    }
+    MenuManager::instance->RefreshValues();
     world().destroy(&object());
 }
 

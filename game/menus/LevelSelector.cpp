@@ -96,6 +96,7 @@ void LevelSelector::CanClickOkBtn() {
         LockLevelBtns();
         ShowReqLvlInfo(false);
     }
+    // The level texts sit on a panel that is off until it is first opened.
     if (LvlTexts::instance != nullptr) {
         LvlTexts::instance->ChangeTexts(k);
     }
@@ -120,9 +121,7 @@ void LevelSelector::Browse(int level) {
     posNum = level;
     CanClickOkBtn();
     DeactivateLvls();
-    if (PreviewController::instance != nullptr) {
-        PreviewController::instance->SetBalloonColor(posNum);
-    }
+    PreviewController::instance->SetBalloonColor(posNum);
 }
 
 // "AchievedLevel" only grows.

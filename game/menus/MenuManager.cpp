@@ -61,6 +61,7 @@ void MenuManager::checkLoaded(std::vector<std::string>& problems) const {
 
 void MenuManager::onFirstFrame() {
     Time::setTargetFrameRate(kFrameRate);
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PauseSoundOn();
         AudioManager::instance->PlayRandomMusic();
@@ -137,9 +138,7 @@ void MenuManager::OnLvlsBtnClick() {
 }
 
 void MenuManager::OnOkLvlBtnClick() {
-    if (LevelSelector::instance != nullptr) {
-        LevelSelector::instance->SelectChoosenLvl();
-    }
+    LevelSelector::instance->SelectChoosenLvl();
     ShowMainBtns(true);
     setActive(lvlsBtns, false);
     lvlSelBtnsOn = false;
@@ -150,17 +149,13 @@ void MenuManager::OnLvlsCloseBtnClick() {
     ShowMainBtns(true);
     setActive(lvlsBtns, false);
     lvlSelBtnsOn = false;
-    if (LevelSelector::instance != nullptr) {
-        LevelSelector::instance->BackFromLvlsDeviceBtn();
-    }
+    LevelSelector::instance->BackFromLvlsDeviceBtn();
 }
 
 void MenuManager::OnStyleBtnClick() {
     ShowMainBtns(false);
     setActive(styleBtns, true);
-    if (PreviewController::instance != nullptr) {
-        PreviewController::instance->CheckPurchase();
-    }
+    PreviewController::instance->CheckPurchase();
     ballonSelBtnsOn = true;
 }
 
@@ -170,9 +165,7 @@ void MenuManager::OnStyleOkBtnClick() {
 
 // The panel's close button and the back key: the browsed style is dropped for the stored one.
 void MenuManager::OnStyleCloseBtnClick() {
-    if (PreviewController::instance != nullptr) {
-        PreviewController::instance->BackFromStylesDeviceBtn();
-    }
+    PreviewController::instance->BackFromStylesDeviceBtn();
     ballonSelBtnsOn = false;
 }
 
@@ -243,9 +236,7 @@ void MenuManager::ResetSavedData(bool reset) {
         return;
     }
     PrefKeys::resetSavedData();
-    if (LvlLoader::instance != nullptr) {
-        LvlLoader::instance->LoadNonGameScenes(kMenuScreen);
-    }
+    LvlLoader::instance->LoadNonGameScenes(kMenuScreen);
 }
 
 void MenuManager::RateDisableBtns(bool showRate) {
@@ -261,9 +252,7 @@ void MenuManager::PrivacyPolicyMenu(bool wantRead) {
 }
 
 void MenuManager::TutorialBtn() {
-    if (LvlLoader::instance != nullptr) {
-        LvlLoader::instance->LoadNonGameScenes(kTutorialScreen);
-    }
+    LvlLoader::instance->LoadNonGameScenes(kTutorialScreen);
 }
 
 // The diamonds are owed until they land, so leaving the menu early still pays them all.

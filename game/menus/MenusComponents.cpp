@@ -21,6 +21,9 @@ namespace {
 void registerMenuManager(Registry& r) {
     using M = MenuManager;
     r.add<M>("MenuManager")
+        .needs("LevelSelector")
+        .needs("PreviewController")
+        .needs("LvlLoader")
         .field("mainBtns", &M::mainBtns)
         .field("lvlsBtns", &M::lvlsBtns)
         .field("styleBtns", &M::styleBtns)
@@ -70,6 +73,7 @@ void registerMenuManager(Registry& r) {
 void registerLevelSelector(Registry& r) {
     using L = LevelSelector;
     r.add<L>("LevelSelector")
+        .needs("PreviewController")
         .field("lvls", &L::lvls)
         .field("lvlsGO", &L::lvlsGO)
         .field("lvlsContentGO", &L::lvlsContentGO)
@@ -115,6 +119,7 @@ void registerLvlTexts(Registry& r) {
 void registerPreviewController(Registry& r) {
     using P = PreviewController;
     r.add<P>("PreviewController")
+        .needs("MenuManager")
         .field("previewTransform", &P::previewTransform)
         .field("positions", &P::positions)
         .field("posNum", &P::posNum)
@@ -172,6 +177,8 @@ void registerPreviewController(Registry& r) {
 void registerUpgradeBtn(Registry& r) {
     using U = UpgradeBtn;
     r.add<U>("UpgradeBtn")
+        .needs("MenuManager")
+        .needs("PreviewController")
         .field("upgradedValue", &U::upgradedValue)
         .field("currentLvlOfUpgradedValue", &U::currentLvlOfUpgradedValue)
         .field("prices", &U::prices)

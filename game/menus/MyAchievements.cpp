@@ -51,7 +51,7 @@ void MyAchievements::onFirstFrame() {
 }
 
 void MyAchievements::onFrame() {
-    if (Input::backDown() && LvlLoader::instance != nullptr) {
+    if (Input::backDown()) {
         LvlLoader::instance->LoadNonGameScenes(kMenuScreen);
     }
 }

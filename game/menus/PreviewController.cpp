@@ -196,9 +196,7 @@ PreviewController::Cost PreviewController::CostOfBrowsed() const {
 
 void PreviewController::Unlocked() {
     ShowOwned();
-    if (MenuManager::instance != nullptr) {
-        MenuManager::instance->RefreshValues();
-    }
+    MenuManager::instance->RefreshValues();
     BuyEffect();
     countAchievement(kStyleAchievement);
 }

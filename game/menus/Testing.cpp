@@ -77,9 +77,7 @@ void Testing::Lvl() {
     for (int level = 0; level < lvl; ++level) {
         prefs.setInt(PrefKeys::starsLvl(level), kStarsCompleted);
     }
-    if (LvlLoader::instance != nullptr) {
-        LvlLoader::instance->LoadNonGameScenes(kMenuScreen);
-    }
+    LvlLoader::instance->LoadNonGameScenes(kMenuScreen);
 }
 
 void Testing::ShowLvl() {

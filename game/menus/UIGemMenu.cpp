@@ -57,6 +57,7 @@ Routine UIGemMenu::GemRew() {
         if (text != nullptr) {
             text->text = std::to_string(b + g);
         }
+        // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
         if (AudioManager::instance != nullptr) {
             AudioManager::instance->PlaySound(SoundIds::PayoutStep);
         }

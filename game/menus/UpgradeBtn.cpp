@@ -82,24 +82,18 @@ void UpgradeBtn::LvlUpTransaction() {
     if (currentLvlOfUpgradedValue < static_cast<int>(lvls.size()) && gems >= price) {
         ++currentLvlOfUpgradedValue;
         prefs.setInt(PrefKeys::Coins, gems - price);
-        if (MenuManager::instance != nullptr) {
-            MenuManager::instance->RefreshValues();
-        }
+        MenuManager::instance->RefreshValues();
         prefs.setInt(upgradedValue, currentLvlOfUpgradedValue);
         if (upgradedValue == PrefKeys::EngineLvl) {
             prefs.setInt(PrefKeys::Engine, 1);
-            if (PreviewController::instance != nullptr) {
-                PreviewController::instance->RefreshPreview();
-            }
+            PreviewController::instance->RefreshPreview();
         }
         for (int achievement : kUpgradeAchievements) {
             countAchievement(achievement);
         }
         BuyEffect();
     } else if (gems < price) {
-        if (PreviewController::instance != nullptr) {
-            PreviewController::instance->NotEnoughCorr("You don't have enough diamonds!!!");
-        }
+        PreviewController::instance->NotEnoughCorr("You don't have enough diamonds!!!");
     }
 }
 

@@ -22,7 +22,10 @@ Value readOwed(const GemAds& /*diamond*/) {
 }
 
 void registerGemAds(Registry& r) {
-    r.add<GemAds>("GemAds").field("middlePos", &GemAds::middlePos).computed("owed", &readOwed);
+    r.add<GemAds>("GemAds")
+        .needs("MenuManager")
+        .field("middlePos", &GemAds::middlePos)
+        .computed("owed", &readOwed);
 }
 
 void registerMoreBtn(Registry& r) {
@@ -42,6 +45,7 @@ void registerMenuNonStaticBgPosX(Registry& r) {
 void registerTesting(Registry& r) {
     using T = Testing;
     r.add<T>("Testing")
+        .needs("LvlLoader")
         .field("lvl", &T::lvl)
         .field("lvlBtnText", &T::lvlBtnText)
         .field("btns", &T::btns)

@@ -30,7 +30,7 @@ namespace {
 constexpr float kInvincibleSeconds = 4.0f;
 
 bool thornsOn() {
-    return Thorns::instance != nullptr && Thorns::instance->thorns;
+    return Thorns::instance->thorns;
 }
 
 void countShield(bool counting) {
@@ -106,13 +106,13 @@ void BalloonCollisions::onBeginTouch(WorldObject& other) {
         shield ? BossContact() : premium() ? PremiumBossContact() : Explode();
     } else if (other.compareTag("Cliff")) {
         shield || premium() ? CliffContact(other) : Explode();
-    } else if (other.compareTag("Thorns") && Thorns::instance != nullptr) {
+    } else if (other.compareTag("Thorns")) {
         Thorns::instance->ThornsOn();
     }
 }
 
 void BalloonCollisions::EnemyContact() {
-    if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+    if (GameManager::instance->howToPlay) {
         GameManager::instance->howToPlay = false;
         if (HowToPlay::instance != nullptr) {
             HowToPlay::instance->endOfTutorial = true;
@@ -153,18 +153,14 @@ void BalloonCollisions::Explode() {
 }
 
 Routine BalloonCollisions::Explosion() {
-    if (GameManager::instance != nullptr) {
-        GameManager::instance->SlowMotion();
-    }
+    GameManager::instance->SlowMotion();
     ShowBalloon(false);
     SetColliders(false);
     ExplosionEffect();
     if (BalloonWreck::instance != nullptr) {
         BalloonWreck::instance->Burst();
     }
-    if (BalloonController::instance != nullptr) {
-        BalloonController::instance->balloonAlive = false;
-    }
+    BalloonController::instance->balloonAlive = false;
     if (thornsOn()) {
         Thorns::instance->ThornsOff();
     }
@@ -205,9 +201,8 @@ void BalloonCollisions::Invincible() {
 }
 
 void BalloonCollisions::Recover() {
-    if (BalloonController::instance != nullptr) {
-        BalloonController::instance->balloonAlive = true;
-    }
+    BalloonController::instance->balloonAlive = true;
+    // The cliff run is switched on only for its stretch of the level; before that it has no instance.
     if (Cliffs::instance != nullptr) {
         Cliffs::instance->ResetCliffsAfterCollision();
     }
@@ -222,9 +217,8 @@ void BalloonCollisions::Recover() {
         BalloonWreck::instance->Hide();
     }
     ShowBalloon(true);
-    if (GameManager::instance != nullptr) {
-        GameManager::instance->StartCountDown();
-    }
+    GameManager::instance->StartCountDown();
+    // The companion is optional: a level may hold none.
     if (Companion::instance != nullptr) {
         Companion::instance->Recover();
     }

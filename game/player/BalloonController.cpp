@@ -204,6 +204,7 @@ void BalloonController::beginLaneChange() {
     resetRotation = false;
     lerpRot = 0.0f;
     oldRotZ = object().rotation();
+    // The companion is optional: a level may hold none.
     if (Companion::instance != nullptr) {
         Companion::instance->hide = false;
     }

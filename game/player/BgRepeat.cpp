@@ -13,6 +13,7 @@ namespace {
 // The far layer moves a tenth of the balloon's sideways distance, the other way.
 constexpr float kShiftDivisor = 10.0f;
 
+// The menus scroll the same backdrop with no balloon on the screen.
 bool balloonAlive() {
     return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
 }

@@ -17,9 +17,7 @@ constexpr float kSwipeLength = 0.3f;
 constexpr float kDoubleTap = 0.3f;
 
 void markSwipe() {
-    if (BalloonController::instance != nullptr) {
-        BalloonController::instance->clearParticlesOnce = true;
-    }
+    BalloonController::instance->clearParticlesOnce = true;
 }
 
 } // namespace
@@ -72,7 +70,7 @@ void DragControl::judgeVertical(float dx, float dy) {
         return;
     }
     drag = true;
-    if (dy <= dx || BalloonController::instance == nullptr) {
+    if (dy <= dx) {
         return;
     }
     if (yDown < yUp) {
@@ -88,7 +86,7 @@ void DragControl::judgeHorizontal(float dx, float dy) {
         return;
     }
     drag = true;
-    if (dx <= dy || BalloonController::instance == nullptr) {
+    if (dx <= dy) {
         return;
     }
     if (xDown > xUp) {
@@ -106,6 +104,7 @@ void DragControl::noteTap() {
         return;
     }
     const float now = static_cast<float>(Time::time());
+    // The companion is optional: a level may hold none.
     if (now - lastTap < kDoubleTap && !drag && Companion::instance != nullptr) {
         Companion::instance->standBy = false;
     }

@@ -19,8 +19,7 @@ constexpr size_t kDecorations = 2;
 constexpr float kReturnSeconds = 2.0f;
 
 bool protectedBalloon() {
-    return (BalloonCollisions::instance != nullptr && BalloonCollisions::instance->shield) ||
-           (Thorns::instance != nullptr && Thorns::instance->thorns);
+    return BalloonCollisions::instance->shield || Thorns::instance->thorns;
 }
 
 bool isDanger(const WorldObject& other) {

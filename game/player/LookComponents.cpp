@@ -13,6 +13,8 @@ void registerFace(Registry& r) {
     using F = Face;
     r.add<F>("Face")
         .needs("Pool")
+        .needs("BalloonCollisions")
+        .needs("Thorns")
         .field("faces", &F::faces)
         .field("faces01", &F::faces01)
         .field("faces02", &F::faces02)

@@ -68,6 +68,7 @@ void registerBalloonController(Registry& r) {
 void registerDragControl(Registry& r) {
     using D = DragControl;
     r.add<D>("DragControl")
+        .needs("BalloonController")
         .field("m_cam", &D::m_cam)
         .field("mousePos", &D::mousePos)
         .field("xDown", &D::xDown)
@@ -86,6 +87,9 @@ void registerBalloonCollisions(Registry& r) {
         .needs("Pool")
         .needs("ItemSpawner")
         .needs("ObstacleSpawner")
+        .needs("BalloonController")
+        .needs("GameManager")
+        .needs("Thorns")
         .field("rend", &C::rend)
         .field("balloon", &C::balloon)
         .field("m_collider", &C::m_collider)

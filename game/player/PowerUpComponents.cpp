@@ -17,6 +17,9 @@ void registerShield(Registry& r) {
     r.add<Shield>("Shield")
         .needs("Pool")
         .needs("ItemSpawner")
+        .needs("BalloonCollisions")
+        .needs("GameManager")
+        .needs("InfoTextPopUp")
         .field("rend", &Shield::rend)
         .field("shieldVfx", &Shield::shieldVfx)
         .field("movement", &Shield::movement);
@@ -38,6 +41,10 @@ void registerThorn(Registry& r) {
     r.add<Thorn>("Thorn")
         .needs("Pool")
         .needs("ItemSpawner")
+        .needs("BalloonController")
+        .needs("GameManager")
+        .needs("InfoTextPopUp")
+        .needs("Thorns")
         .field("rend", &Thorn::rend)
         .field("rendGO", &Thorn::rendGO)
         .field("movement", &Thorn::movement);
@@ -47,6 +54,10 @@ void registerThorns(Registry& r) {
     using T = Thorns;
     r.add<T>("Thorns")
         .needs("ItemSpawner")
+        .needs("BalloonController")
+        .needs("BalloonCollisions")
+        .needs("GameManager")
+        .needs("InfoTextPopUp")
         .field("anim", &T::anim)
         .field("allThorns", &T::allThorns)
         .field("collisionCounter", &T::collisionCounter)
@@ -67,7 +78,7 @@ void registerPowerUpComponents(Registry& registry) {
     registerShieldTimer(registry);
     registerThorn(registry);
     registerThorns(registry);
-    registry.add<ThornsCollision>("ThornsCollision");
+    registry.add<ThornsCollision>("ThornsCollision").needs("Thorns");
 }
 
 } // namespace updraft

@@ -23,9 +23,7 @@ void TutorialShieldEarned() {
         HowToPlay::instance->enemyTimer = 0.0f;
         HowToPlay::instance->shieldEarned = true;
     }
-    if (InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText("You can't be destroyed! Try it!", true);
-    }
+    InfoTextPopUp::instance->ShowPopUpText("You can't be destroyed! Try it!", true);
 }
 
 } // namespace
@@ -51,6 +49,7 @@ void Shield::onEndTouch(WorldObject& other) {
 }
 
 void Shield::Collect() {
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }
@@ -60,12 +59,10 @@ void Shield::Collect() {
     }
     spawner->RestartShieldTime();
     spawner->shieldIsActive = true;
-    if (BalloonCollisions::instance != nullptr) {
-        BalloonCollisions::instance->ShieldActivating(true);
-    }
+    BalloonCollisions::instance->ShieldActivating(true);
     Pool::instance->SpawnPooledObject(PoolKinds::CollectParticles, object().position());
     BackToPool();
-    if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+    if (GameManager::instance->howToPlay) {
         TutorialShieldEarned();
     }
 }

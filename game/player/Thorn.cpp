@@ -18,7 +18,7 @@ namespace updraft {
 namespace {
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 // The tutorial's thorns step: its enemies come from now on.
@@ -27,9 +27,7 @@ void TutorialThornsEarned() {
         HowToPlay::instance->enemyTimer = 0.0f;
         HowToPlay::instance->thornsEarned = true;
     }
-    if (InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText("You can destroy Enemies!", true);
-    }
+    InfoTextPopUp::instance->ShowPopUpText("You can destroy Enemies!", true);
 }
 
 } // namespace
@@ -56,15 +54,14 @@ void Thorn::onEndTouch(WorldObject& other) {
 
 void Thorn::Collect() {
     ItemSpawner::instance->thornsIsActive = true;
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }
     Pool::instance->SpawnPooledObject(PoolKinds::CollectParticles, object().position());
     BackToPool();
-    if (Thorns::instance != nullptr) {
-        Thorns::instance->ThornsOn();
-    }
-    if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+    Thorns::instance->ThornsOn();
+    if (GameManager::instance->howToPlay) {
         TutorialThornsEarned();
     }
 }

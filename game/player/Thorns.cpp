@@ -21,7 +21,7 @@ constexpr int kRingBreakingHits = 21;
 constexpr float kRetractSeconds = 0.4f;
 
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 // The thorns destroyed an enemy in the tutorial: the shield is offered next.
@@ -30,9 +30,7 @@ void TutorialShieldNext() {
         HowToPlay::instance->secondPowewUp = true;
         HowToPlay::instance->spawnPowerUp = true;
     }
-    if (InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText("Amazing! Now try Shield!", true);
-    }
+    InfoTextPopUp::instance->ShowPopUpText("Amazing! Now try Shield!", true);
 }
 
 } // namespace
@@ -93,7 +91,7 @@ void Thorns::ThornCollision(WorldObject& other) {
     if (other.compareTag("Enemy")) {
         CountHits(1);
         LowerBar();
-        if (GameManager::instance != nullptr && GameManager::instance->howToPlay) {
+        if (GameManager::instance->howToPlay) {
             TutorialShieldNext();
         }
     } else if (other.compareTag("BalloonBomb")) {
@@ -101,9 +99,7 @@ void Thorns::ThornCollision(WorldObject& other) {
         LowerBar();
     } else if (other.compareTag("Boss")) {
         ThornsOffPlus();
-        if (BalloonCollisions::instance != nullptr) {
-            BalloonCollisions::instance->Invincible();
-        }
+        BalloonCollisions::instance->Invincible();
     }
 }
 

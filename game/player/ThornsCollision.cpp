@@ -5,9 +5,7 @@
 namespace updraft {
 
 void ThornsCollision::onBeginTouch(WorldObject& other) {
-    if (Thorns::instance != nullptr) {
-        Thorns::instance->ThornCollision(other);
-    }
+    Thorns::instance->ThornCollision(other);
 }
 
 } // namespace updraft

@@ -25,20 +25,21 @@ constexpr int kRewardContinue = 2;
 constexpr int kRewardDoubleGems = 3;
 
 void soundEffectsOn() {
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PauseSoundOn();
     }
 }
 
 void soundEffectsOff() {
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PauseSoundOff();
     }
 }
 
-// A screen without a balloon has no run to pause with the back key.
 bool balloonAlive() {
-    return BalloonController::instance != nullptr && BalloonController::instance->balloonAlive;
+    return BalloonController::instance->balloonAlive;
 }
 
 // Without a curtain no screen change can be under way.
@@ -161,9 +162,7 @@ Routine GameManager::StartCountDownCorr() {
     if (DragControl::instance != nullptr) {
         DragControl::instance->ResetStartTimer();
     }
-    if (BalloonController::instance != nullptr) {
-        BalloonController::instance->ResetStartTimer();
-    }
+    BalloonController::instance->ResetStartTimer();
     if (ObstacleSpawner::instance != nullptr) {
         ObstacleSpawner::instance->ResetStartTimer();
     }

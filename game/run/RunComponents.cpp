@@ -16,6 +16,7 @@ namespace {
 
 void registerGameManager(Registry& r) {
     r.add<GameManager>("GameManager")
+        .needs("BalloonController")
         .field("pauseMenu", &GameManager::pauseMenu)
         .field("startCountDown", &GameManager::startCountDown)
         .field("pause", &GameManager::pause)
@@ -35,6 +36,8 @@ void registerGameManager(Registry& r) {
 
 void registerScoreManager(Registry& r) {
     r.add<ScoreManager>("ScoreManager")
+        .needs("BalloonController")
+        .needs("InfoTextPopUp")
         .field("pauseMenu", &ScoreManager::pauseMenu)
         .field("coinText", &ScoreManager::coinText)
         .field("scoreText", &ScoreManager::scoreText)

@@ -68,7 +68,7 @@ void ScoreManager::onFirstFrame() {
 }
 
 void ScoreManager::onFrame() {
-    if (BalloonController::instance == nullptr || !BalloonController::instance->balloonAlive) {
+    if (!BalloonController::instance->balloonAlive) {
         return;
     }
     ScoreStep();
@@ -89,9 +89,7 @@ void ScoreManager::ScoreStep() {
 
 void ScoreManager::HighscoreCheck() {
     if (corrOnce && highscore > kQuietHighscore && score > highscore) {
-        if (InfoTextPopUp::instance != nullptr) {
-            InfoTextPopUp::instance->ShowPopUpText("New Highscore!!!", false);
-        }
+        InfoTextPopUp::instance->ShowPopUpText("New Highscore!!!", false);
         PrefStore& prefs = PrefStore::current();
         prefs.setInt(PrefKeys::HSBeaten, prefs.getInt(PrefKeys::HSBeaten) + 1);
         corrOnce = false;

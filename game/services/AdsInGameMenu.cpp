@@ -29,7 +29,7 @@ void AdsInGameMenu::TurnOnAdsMenu(bool firstDeath) {
     setActive(saveBalloonBtn, false);
     if (diamonds) {
         setActive(doubleGemsBtn, true);
-    } else if (BalloonCollisions::instance != nullptr) {
+    } else {
         BalloonCollisions::instance->Death();
     }
 }

@@ -25,6 +25,7 @@ void registerAdsManager(Registry& r) {
 void registerAdsInGameMenu(Registry& r) {
     using M = AdsInGameMenu;
     r.add<M>("AdsInGameMenu")
+        .needs("BalloonCollisions")
         .field("adsMenuGO", &M::adsMenuGO)
         .field("saveBalloonBtn", &M::saveBalloonBtn)
         .field("doubleGemsBtn", &M::doubleGemsBtn)

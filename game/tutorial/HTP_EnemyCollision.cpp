@@ -11,12 +11,8 @@ void HTP_EnemyCollision::onBeginTouch(WorldObject& other) {
         return;
     }
     justOnce = 1;
-    if (GameManager::instance != nullptr) {
-        GameManager::instance->SlowMotion();
-    }
-    if (InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText("Tutorial! Lucky You!", false);
-    }
+    GameManager::instance->SlowMotion();
+    InfoTextPopUp::instance->ShowPopUpText("Tutorial! Lucky You!", false);
 }
 
 } // namespace updraft

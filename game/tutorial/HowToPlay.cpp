@@ -42,9 +42,7 @@ constexpr float kMiddleX = 0.1f;
 enum HintIndex { kLeft = 0, kRight = 1, kUp = 2, kDown = 3, kDoubleTap = 4 };
 
 void popUp(const char* text, bool longer) {
-    if (InfoTextPopUp::instance != nullptr) {
-        InfoTextPopUp::instance->ShowPopUpText(text, longer);
-    }
+    InfoTextPopUp::instance->ShowPopUpText(text, longer);
 }
 
 void attack(int enemy, int atack, int position) {
@@ -62,9 +60,7 @@ void setWarnings(float seconds) {
 }
 
 void setTutorialFlag(bool on) {
-    if (GameManager::instance != nullptr) {
-        GameManager::instance->howToPlay = on;
-    }
+    GameManager::instance->howToPlay = on;
 }
 
 } // namespace
@@ -113,6 +109,7 @@ void HowToPlay::onFirstFrame() {
     DifficultyController::instance->RefreshDifficulty();
     setWarnings(kTutorialWarnings);
     PrefStore::current().setInt(PrefKeys::FirstStart, 1);
+    // A screen need not carry an audio manager; the one that lives on came with an earlier screen.
     if (AudioManager::instance != nullptr) {
         AudioManager::instance->PlayRandomMusic();
     }
@@ -269,9 +266,7 @@ void HowToPlay::HowToPlayText() {
 
 void HowToPlay::EndOfTutorial() {
     setTutorialFlag(false);
-    if (BalloonController::instance != nullptr) {
-        BalloonController::instance->gravity = kLevelGravity;
-    }
+    BalloonController::instance->gravity = kLevelGravity;
     setWarnings(kLevelWarnings);
     popUp("You are Pro! Let's try it by Yourself.", true);
     ItemSpawner::instance->bossReleasingHTP = true;
@@ -281,9 +276,7 @@ void HowToPlay::EndOfTutorial() {
 
 // The delayed call belongs to this component and outlives the deactivation of its object.
 void HowToPlay::HTPBossDefeated() {
-    if (GameManager::instance != nullptr) {
-        GameManager::instance->SlowMotion();
-    }
+    GameManager::instance->SlowMotion();
     popUp("Woow. You're a talented ballon pilot.", true);
     after(kEndTutDelay, [this] { EndTut(); });
 }

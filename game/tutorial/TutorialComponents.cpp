@@ -21,6 +21,9 @@ void registerTutorialComponents(Registry& r) {
         .needs("ObstacleSpawner")
         .needs("ItemSpawner")
         .needs("DifficultyController")
+        .needs("BalloonController")
+        .needs("GameManager")
+        .needs("InfoTextPopUp")
         .field("anim", &H::anim)
         .field("balloon", &H::balloon)
         .field("positions", &H::positions)
@@ -42,7 +45,7 @@ void registerTutorialComponents(Registry& r) {
         .op("HowToPlayText", &H::HowToPlayText)
         .op("EndTut", &H::EndTut)
         .op("EndOfTutorial", &H::EndOfTutorial);
-    r.add<HTP_EnemyCollision>("HTP_EnemyCollision");
+    r.add<HTP_EnemyCollision>("HTP_EnemyCollision").needs("GameManager").needs("InfoTextPopUp");
 }
 
 } // namespace updraft

@@ -47,8 +47,16 @@ const char* const kLevel = R"({"objects": [
       "warningsRight": ["/A/T0", "/A/T1", "/A/T2"]},
      {"type": "DifficultyController"},
      {"type": "ScoreManager", "pauseMenu": "/Run/Hud", "coinText": "/Run/Hud", "scoreText": "/Run/Hud",
-      "uiGemPos": "/Run/Hud", "gemMultiplier": 1}],
-   "children": [{"name": "Hud", "components": [{"type": "Text"}]}]}
+      "uiGemPos": "/Run/Hud", "gemMultiplier": 1},
+     {"type": "BalloonController", "horPos": ["/A/T0", "/A/T1", "/A/T2"], "top": "/A/T0", "bottom": "/A/T1",
+      "horSpeedArray": [1, 1, 1, 1, 1, 1, 1, 1, 1], "verSpeedArray": [1, 1, 1, 1, 1, 1, 1, 1, 1],
+      "boostTimeArray": [1, 1, 1, 1, 1, 1, 1, 1, 1]},
+     {"type": "BalloonCollisions"}, {"type": "Thorns"},
+     {"type": "GameManager", "pauseMenu": "/Run/Hud", "startCountDown": "/Run/Hud"}],
+   "children": [{"name": "Hud", "components": [{"type": "Text"}]}]},
+  {"name": "PopUp", "components": [{"type": "Text"},
+     {"type": "Animator", "states": [{"name": "PopUp", "length": 1}, {"name": "PopUpLong", "length": 1}]},
+     {"type": "InfoTextPopUp", "anim": "/PopUp", "text": "/PopUp"}]}
 ]})";
 
 struct BadBoss {

@@ -8,6 +8,7 @@
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
+#include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
 #include "game/tutorial/HowToPlay.h"
@@ -49,6 +50,7 @@ public:
         popUp = w.createObject("PopUp")->addComponent<InfoTextPopUp>();
         popUp->text = w.createObject("Line", &popUp->object())->addComponent<Text>();
         tutorial = disabled<HowToPlay>("Tutorial");
+        disabled<GameManager>("Run");
         items = disabled<ItemSpawner>("Items");
         items->canSpawnStar = true;
         buildBoss();

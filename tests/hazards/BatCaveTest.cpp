@@ -1,5 +1,6 @@
 #include "game/hazards/BatCave.h"
 #include "game/hazards/ObstacleSpawner.h"
+#include "game/player/BalloonController.h"
 #include "platform/media/Sprite.h"
 #include "tests/hazards/PoolTestWorld.h"
 
@@ -40,6 +41,8 @@ protected:
     void makeScheduler() {
         WorldObject* so = w.world.createObject("Scheduler");
         spawner = so->addComponent<ObstacleSpawner>();
+        // The balloon stays down, so the scheduler starts no waves by itself.
+        w.world.createObject("Balloon")->addComponent<BalloonController>()->setEnabled(false);
         for (int i = 0; i < 3; ++i) {
             WorldObject* p = w.world.createObject("Top" + std::to_string(i), so);
             p->setPosition(Vec3{static_cast<float>(i) - 1.0f, 6.0f, 0.0f});

@@ -1,5 +1,6 @@
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/ObstacleSpawner.h"
+#include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/world/Time.h"
@@ -19,6 +20,8 @@ public:
         PrefStore::setCurrent(&prefs);
         prefs.setInt(PrefKeys::EngineLvl, engineLvl);
         spawner = world.createObject("Spawner")->addComponent<ObstacleSpawner>();
+        // The balloon stays down, so the scheduler starts no waves by itself.
+        world.createObject("Balloon")->addComponent<BalloonController>()->setEnabled(false);
         ramp = world.createObject("Ramp")->addComponent<DifficultyController>();
         ramp->diffTime = diffTime;
     }

@@ -3,6 +3,7 @@
 #include "game/hazards/EnemyBomb.h"
 #include "game/hazards/Pool.h"
 #include "game/menus/AchievementManager.h"
+#include "game/player/BalloonController.h"
 #include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
 #include "tests/hazards/PoolTestWorld.h"
@@ -66,6 +67,8 @@ protected:
             });
         }
         score = w.world.createObject("Score")->addComponent<ScoreManager>();
+        // The run is never on, so the score keeper counts nothing by itself.
+        w.world.createObject("Balloon")->addComponent<BalloonController>()->setEnabled(false);
     }
 
     void start(bool withRamp) {

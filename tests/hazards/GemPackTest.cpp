@@ -1,6 +1,7 @@
 #include "game/hazards/GemPack.h"
 #include "game/hazards/Gem.h"
 #include "game/hazards/Pool.h"
+#include "game/player/BalloonController.h"
 #include "game/run/ScoreManager.h"
 #include "platform/media/Sprite.h"
 #include "tests/hazards/PoolTestWorld.h"
@@ -36,6 +37,8 @@ protected:
         w.setKind(kGemPack, addPack);
         w.setKind(kGemReward, [](WorldObject& o) { o.addComponent<Gem>()->reward = true; });
         score = w.world.createObject("Score")->addComponent<ScoreManager>();
+        // The run is never on, so the score keeper counts nothing by itself.
+        w.world.createObject("Balloon")->addComponent<BalloonController>()->setEnabled(false);
         score->uiGemPos = w.world.createObject("GemTarget");
         score->uiGemPos->setPosition(Vec3{0.0f, 4.0f, 0.0f});
         w.start();

@@ -1,5 +1,6 @@
 #include "game/hazards/Gem.h"
 #include "game/hazards/Pool.h"
+#include "game/player/BalloonController.h"
 #include "game/run/ScoreManager.h"
 #include "tests/hazards/PoolTestWorld.h"
 
@@ -28,6 +29,8 @@ protected:
         w.setKind(kStaticGem, [](WorldObject& o) { o.addComponent<Gem>()->staticGem = true; });
         WorldObject* scoreObject = w.world.createObject("Score");
         score = scoreObject->addComponent<ScoreManager>();
+        // The run is never on, so the score keeper counts nothing by itself.
+        w.world.createObject("Balloon")->addComponent<BalloonController>()->setEnabled(false);
         score->uiGemPos = w.world.createObject("GemTarget");
         score->uiGemPos->setPosition(kCounter);
         w.start();

@@ -6,6 +6,7 @@
 #include "game/hazards/Pool.h"
 #include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
+#include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
 #include "game/run/ScoreManager.h"
 #include "game/services/AdsInGameMenu.h"
@@ -141,6 +142,8 @@ private:
         pool->templates[PoolKinds::Explosion] = &explosion;
         items = w.createObject("ItemSpawner")->addComponent<ItemSpawner>();
         waves = w.createObject("ObstacleSpawner")->addComponent<ObstacleSpawner>();
+        // The thorns ring stays off unless a test brings its own.
+        w.createObject("ThornsRing")->addComponent<Thorns>()->setEnabled(false);
     }
     void buildBalloon() {
         World& w = game.world;
