@@ -1,11 +1,21 @@
 #include "platform/physics/AreaTree.h"
 
+#include <vector>
+
 namespace updraft {
 
 namespace {
 // The tree grows a moved proxy's box along its motion to save re-insertions; a jump (an object taken
 // from far away) is not motion, and growing along it would make one huge box.
 constexpr float kMaxPredictedMotion = 0.5f;
+
+// Bounds at least this big each way (the play area is 7.2 by 12.8) make an area wide.
+constexpr float kWideExtent = 5.0f;
+
+bool isWide(const b2AABB& bounds) {
+    b2Vec2 extent = bounds.upperBound - bounds.lowerBound;
+    return extent.x >= kWideExtent && extent.y >= kWideExtent;
+}
 
 b2Vec2 motion(const b2AABB& from, const b2AABB& to) {
     b2Vec2 d = to.GetCenter() - from.GetCenter();
@@ -28,17 +38,34 @@ void AreaTree::place(size_t slot) {
         remove(slot);
         return;
     }
-    if (e.proxy == b2_nullNode) {
-        e.proxy = tree_.CreateProxy(bounds, reinterpret_cast<void*>(static_cast<uintptr_t>(slot)));
+    if (isWide(bounds)) {
+        if (!e.wide) {
+            remove(slot);
+            e.wide = true;
+            wideSlots_.push_back(slot);
+        }
     } else {
-        tree_.MoveProxy(e.proxy, bounds, motion(e.bounds, bounds));
+        if (e.wide) {
+            unplace(slot);
+        }
+        if (e.proxy == b2_nullNode) {
+            e.proxy = tree_.CreateProxy(bounds, reinterpret_cast<void*>(static_cast<uintptr_t>(slot)));
+        } else {
+            tree_.MoveProxy(e.proxy, bounds, motion(e.bounds, bounds));
+        }
     }
     e.bounds = bounds;
 }
 
 void AreaTree::unplace(size_t slot) {
-    tree_.DestroyProxy(entries_[slot].proxy);
-    entries_[slot].proxy = b2_nullNode;
+    Entry& e = entries_[slot];
+    if (e.wide) {
+        e.wide = false;
+        std::erase(wideSlots_, slot);
+        return;
+    }
+    tree_.DestroyProxy(e.proxy);
+    e.proxy = b2_nullNode;
 }
 
 bool AreaTree::overlaps(size_t a, size_t b) const {

@@ -11,7 +11,9 @@
 namespace updraft {
 
 // The broadphase of the contact pass: the placed shape of every live area, by slot, with a proxy in a
-// dynamic AABB tree so that only nearby areas are tested against each other.
+// dynamic AABB tree so that only nearby areas are tested against each other. A wide area (one the size of
+// the play area) meets nearly every other area, so it is kept out of the tree: in it, every query would
+// meet it and its own query would walk the whole tree. Wide areas are listed apart instead.
 class AreaTree {
 public:
     // The shape of a slot, to be filled in before place().
@@ -24,16 +26,25 @@ public:
             unplace(slot);
         }
     }
-    bool placed(size_t slot) const { return slot < entries_.size() && entries_[slot].proxy != b2_nullNode; }
+    bool placed(size_t slot) const {
+        return slot < entries_.size() && (entries_[slot].proxy != b2_nullNode || entries_[slot].wide);
+    }
+    bool wide(size_t slot) const { return entries_[slot].wide; }
     // The exact test, spared where the two shapes' bounds settle it beyond doubt.
     bool overlaps(size_t a, size_t b) const;
 
-    // Calls f(otherSlot) for every placed slot whose (fattened) bounds meet this slot's bounds, the slot
-    // itself included.
+    // Calls f(otherSlot) for the placed slots that may meet this one, the slot itself included: for a
+    // slot in the tree, the slots whose (fattened) bounds meet its bounds and every wide slot; for a wide
+    // slot, every wide slot. So a pair of a wide and a narrow slot is offered only to the narrow one.
     template <class F>
     void forEachNear(size_t slot, F&& f) const {
-        Visitor<F> visitor{this, &f};
-        tree_.Query(&visitor, entries_[slot].bounds);
+        if (!entries_[slot].wide) {
+            Visitor<F> visitor{this, &f};
+            tree_.Query(&visitor, entries_[slot].bounds);
+        }
+        for (size_t other : wideSlots_) {
+            f(other);
+        }
     }
 
 private:
@@ -43,6 +54,7 @@ private:
         AreaShape shape;
         b2AABB bounds{};
         int32 proxy = b2_nullNode;
+        bool wide = false;
     };
 
     template <class F>
@@ -60,6 +72,7 @@ private:
     }
 
     std::vector<Entry> entries_;
+    std::vector<size_t> wideSlots_;
     b2DynamicTree tree_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/world/WorldObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace updraft {
 
@@ -130,11 +131,20 @@ void ContactSystem::findOverlaps() {
         if (!tree_->placed(slot)) {
             continue;
         }
-        TriggerArea& a = *areas_[slot];
         tree_->forEachNear(slot, [&](size_t other) {
-            TriggerArea& b = *areas_[other];
-            // Each pair once, from its older area.
-            if (b.serialNumber() <= a.serialNumber() || related(a, b) || !tree_->overlaps(slot, other)) {
+            // Each pair once: from its older area, or from its narrow one where only that one is offered
+            // it. The pair is tested older area first, either way.
+            size_t older = slot;
+            size_t newer = other;
+            if (areas_[other]->serialNumber() < areas_[slot]->serialNumber()) {
+                if (tree_->wide(slot) == tree_->wide(other)) {
+                    return;
+                }
+                std::swap(older, newer);
+            }
+            TriggerArea& a = *areas_[older];
+            TriggerArea& b = *areas_[newer];
+            if (b.serialNumber() <= a.serialNumber() || related(a, b) || !tree_->overlaps(older, newer)) {
                 return;
             }
             found_.push_back({sideOf(a), sideOf(b)});

@@ -18,7 +18,7 @@ class WorldObject;
 // 1. a pair with an area that is no longer live (disabled, its object deactivated or destroyed, or
 //    deactivated at any moment since the last pass) ends: the side that stays is told "stops touching",
 //    the side that went away is told nothing;
-// 2. the live areas are placed in a dynamic AABB tree;
+// 2. the live areas are placed in a dynamic AABB tree (those the size of the play area are listed apart);
 // 3. areas near each other are tested exactly; a new overlap begins on both sides, a lost one ends on
 //    both. Two areas on one object, or on an object and one of its descendants, never touch.
 // 4. Events go out ordered by the pair's creation serials (the older area's side first; for one pair an

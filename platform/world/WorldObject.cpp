@@ -132,18 +132,24 @@ const WorldObject::WorldTransform& WorldObject::worldTransform() const {
     if (cachedEpoch_ == transformEpoch_) {
         return cached_;
     }
+    const WorldTransform* p = parent_ != nullptr ? &parent_->worldTransform() : nullptr;
+    const uint64_t parentStamp = p != nullptr ? parent_->cachedStamp_ : 0;
+    cachedEpoch_ = transformEpoch_;
+    if (cachedStamp_ != 0 && parentStampSeen_ == parentStamp) {
+        return cached_;
+    }
     WorldTransform t{localPosition_, localScale_, localRotation_, 0.0f, 0.0f};
-    if (parent_ != nullptr) {
-        const WorldTransform& p = parent_->worldTransform();
-        t.position = p.position + turned(scaleBy(localPosition_, p.scale), p.cos, p.sin);
-        t.rotation = p.rotation + localRotation_;
-        t.scale = scaleBy(p.scale, localScale_);
+    if (p != nullptr) {
+        t.position = p->position + turned(scaleBy(localPosition_, p->scale), p->cos, p->sin);
+        t.rotation = p->rotation + localRotation_;
+        t.scale = scaleBy(p->scale, localScale_);
     }
     const float r = t.rotation * kDegToRad;
     t.cos = std::cos(r);
     t.sin = std::sin(r);
     cached_ = t;
-    cachedEpoch_ = transformEpoch_;
+    cachedStamp_ = ++lastStamp_;
+    parentStampSeen_ = parentStamp;
     return cached_;
 }
 

@@ -127,8 +127,10 @@ private:
     friend class World;
     friend class Component;
 
-    // The world transform, worked out the way the parent chain gives it, kept until any transform or
-    // parent in any world changes.
+    // The world transform, worked out the way the parent chain gives it. While no transform or parent in
+    // any world has changed it is taken as it is; after a change it is checked up the parent chain, and
+    // worked out again only if the object's own transform changed or its parent's was worked out again
+    // (or it has another parent): each working-out gets a stamp of its own, which its children keep.
     struct WorldTransform {
         Vec3 position;
         Vec3 scale;
@@ -137,8 +139,12 @@ private:
         float sin;
     };
     const WorldTransform& worldTransform() const;
-    static void transformsChanged() { ++transformEpoch_; }
+    void transformsChanged() {
+        cachedStamp_ = 0;
+        ++transformEpoch_;
+    }
     static inline uint64_t transformEpoch_ = 1;
+    static inline uint64_t lastStamp_ = 0;
 
     void attach(std::unique_ptr<Component> component, bool stepsEachFrame);
     void removeChild(WorldObject* child);
@@ -157,6 +163,9 @@ private:
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     mutable WorldTransform cached_{};
     mutable uint64_t cachedEpoch_ = 0;
+    // 0 while the object's own transform has changed since the cache was filled.
+    mutable uint64_t cachedStamp_ = 0;
+    mutable uint64_t parentStampSeen_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -29,6 +29,8 @@ struct Ball {
     CircleArea* area;
 };
 
+// Every twentieth ball now and then grows to the size of the play area and back, so that the pairs of
+// wide areas, kept out of the tree, are checked too, with the wide area older and newer than the other.
 TEST_F(ContactPass, ManyMovingAreasAgreeWithAllPairsTestedDirectly) {
     std::mt19937 gen(7);
     std::uniform_real_distribution<float> place(-4.0f, 4.0f);
@@ -46,9 +48,12 @@ TEST_F(ContactPass, ManyMovingAreasAgreeWithAllPairsTestedDirectly) {
         balls.push_back({o, area});
     }
     for (int frame = 0; frame < 120; ++frame) {
-        for (Ball& b : balls) {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            Ball& b = balls[i];
             int roll = chance(gen);
-            if (roll < 3) {
+            if (i % 20 == 0 && roll < 10) {
+                b.area->radius = b.area->radius > 1.0f ? size(gen) : 3.5f;
+            } else if (roll < 3) {
                 b.object->setPosition({place(gen), place(gen)}); // taken from far away
             } else if (roll < 5) {
                 b.area->setEnabled(!b.area->enabled());
