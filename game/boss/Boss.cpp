@@ -512,6 +512,7 @@ Vec3 Boss::TopPoint(int index) const {
 }
 
 void Boss::ChangeFace(int face) const {
+    // The boss face comes switched off with the fight, so it can't be asked for when the screen loads.
     if (BossFace::instance != nullptr) {
         BossFace::instance->ChangeBossFace(face);
     }

@@ -28,7 +28,8 @@ void AnotherTraffic::onActivated() {
     if (rend != nullptr && !sprites.empty()) {
         rend->sprite = sprites[static_cast<size_t>(Random::range(0, static_cast<int>(sprites.size())))];
     }
-    // Taken once per trip, so a difficulty change does not speed up a balloon already drifting.
+    // Taken once per trip, so a difficulty change does not speed up a balloon already drifting. A balloon
+    // active at load is switched on before the controller may have registered.
     if (DifficultyController::instance != nullptr) {
         speed = DifficultyController::instance->currentAnotherTrafficSpeed;
     }

@@ -50,7 +50,7 @@ void registerItemSpawnerState(ClassBuilder<ItemSpawner>& c) {
 
 void registerItemSpawner(Registry& r) {
     ClassBuilder<ItemSpawner> c = r.add<ItemSpawner>("ItemSpawner");
-    c.needs("Pool").needs("BalloonController").needs("BalloonCollisions");
+    c.needs("Pool").needs("BalloonController").needs("BalloonCollisions").needs("ObstacleSpawner");
     registerItemSpawnerData(c);
     registerItemSpawnerState(c);
     c.op("TurnOnBossTimer", &ItemSpawner::TurnOnBossTimer)

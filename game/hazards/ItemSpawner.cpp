@@ -48,9 +48,7 @@ bool cliffsOnScreen() {
 }
 
 void stopWaves() {
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->StopAllAtacks();
-    }
+    ObstacleSpawner::instance->StopAllAtacks();
 }
 
 // A saved level outside its table (a corrupt save) takes the nearest entry instead of reading past it.

@@ -14,6 +14,7 @@ namespace {
 constexpr size_t kLevels = 6;
 constexpr const char* kChangeState = "LvlTexts";
 
+// Switched on during a load, the texts may come before the selector has registered.
 int browsedLevel() {
     return LevelSelector::instance != nullptr ? LevelSelector::instance->posNum : 0;
 }

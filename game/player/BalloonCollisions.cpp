@@ -157,9 +157,7 @@ Routine BalloonCollisions::Explosion() {
     ShowBalloon(false);
     SetColliders(false);
     ExplosionEffect();
-    if (BalloonWreck::instance != nullptr) {
-        BalloonWreck::instance->Burst();
-    }
+    BalloonWreck::instance->Burst();
     BalloonController::instance->balloonAlive = false;
     if (thornsOn()) {
         Thorns::instance->ThornsOff();
@@ -167,7 +165,7 @@ Routine BalloonCollisions::Explosion() {
     co_await wait(two);
     if (howToPlay) {
         Death();
-    } else if (AdsInGameMenu::instance != nullptr) {
+    } else {
         AdsInGameMenu::instance->TurnOnAdsMenu(firstTry);
     }
 }
@@ -206,16 +204,12 @@ void BalloonCollisions::Recover() {
     if (Cliffs::instance != nullptr) {
         Cliffs::instance->ResetCliffsAfterCollision();
     }
-    if (AdsInGameMenu::instance != nullptr) {
-        AdsInGameMenu::instance->TurnOffAdsMenu();
-    }
+    AdsInGameMenu::instance->TurnOffAdsMenu();
     firstTry = false;
     object().setRotation(0.0f);
     SetColliders(true);
     ExplosionEffect();
-    if (BalloonWreck::instance != nullptr) {
-        BalloonWreck::instance->Hide();
-    }
+    BalloonWreck::instance->Hide();
     ShowBalloon(true);
     GameManager::instance->StartCountDown();
     // The companion is optional: a level may hold none.
@@ -226,13 +220,12 @@ void BalloonCollisions::Recover() {
 }
 
 void BalloonCollisions::Death() {
-    if (AdsInGameMenu::instance != nullptr) {
-        AdsInGameMenu::instance->TurnOffAdsMenu();
-    }
+    AdsInGameMenu::instance->TurnOffAdsMenu();
     setActive(pauseMenu, true);
     if (backBtn != nullptr) {
         backBtn->interactable = false;
     }
+    // The run summary sits in the pause menu, which is off until now, so it may not have registered yet.
     if (RunSummary::instance != nullptr) {
         RunSummary::instance->ShowGameOver();
     }

@@ -90,6 +90,8 @@ void registerBalloonCollisions(Registry& r) {
         .needs("BalloonController")
         .needs("GameManager")
         .needs("Thorns")
+        .needs("BalloonWreck")
+        .needs("AdsInGameMenu")
         .field("rend", &C::rend)
         .field("balloon", &C::balloon)
         .field("m_collider", &C::m_collider)

@@ -20,6 +20,7 @@ void registerShield(Registry& r) {
         .needs("BalloonCollisions")
         .needs("GameManager")
         .needs("InfoTextPopUp")
+        .needs("ShieldTimer")
         .field("rend", &Shield::rend)
         .field("shieldVfx", &Shield::shieldVfx)
         .field("movement", &Shield::movement);

@@ -54,9 +54,7 @@ void Shield::Collect() {
         AudioManager::instance->PlaySound(SoundIds::PowerUp);
     }
     ItemSpawner* spawner = ItemSpawner::instance;
-    if (ShieldTimer::instance != nullptr) {
-        ShieldTimer::instance->fill = spawner->shieldTime;
-    }
+    ShieldTimer::instance->fill = spawner->shieldTime;
     spawner->RestartShieldTime();
     spawner->shieldIsActive = true;
     BalloonCollisions::instance->ShieldActivating(true);

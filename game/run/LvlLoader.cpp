@@ -16,6 +16,7 @@ constexpr int kMenuScreen = 1;
 constexpr int kFirstLevelScreen = 2;
 constexpr float kCurtainSeconds = 1.0f;
 
+// The menu and achievements screens hold a loader but no score.
 void bankRun() {
     if (ScoreManager::instance != nullptr) {
         ScoreManager::instance->UpdateStats();

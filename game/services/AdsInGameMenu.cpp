@@ -9,7 +9,7 @@ namespace updraft {
 namespace {
 
 bool runHasDiamonds() {
-    return ScoreManager::instance != nullptr && ScoreManager::instance->CheckCoinsForDoubler();
+    return ScoreManager::instance->CheckCoinsForDoubler();
 }
 
 } // namespace

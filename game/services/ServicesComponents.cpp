@@ -26,6 +26,7 @@ void registerAdsInGameMenu(Registry& r) {
     using M = AdsInGameMenu;
     r.add<M>("AdsInGameMenu")
         .needs("BalloonCollisions")
+        .needs("ScoreManager")
         .field("adsMenuGO", &M::adsMenuGO)
         .field("saveBalloonBtn", &M::saveBalloonBtn)
         .field("doubleGemsBtn", &M::doubleGemsBtn)

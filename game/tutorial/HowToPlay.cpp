@@ -282,9 +282,7 @@ void HowToPlay::HTPBossDefeated() {
 }
 
 void HowToPlay::EndTut() {
-    if (LvlLoader::instance != nullptr) {
-        LvlLoader::instance->LoadMenu();
-    }
+    LvlLoader::instance->LoadMenu();
 }
 
 } // namespace updraft

@@ -24,6 +24,7 @@ void registerTutorialComponents(Registry& r) {
         .needs("BalloonController")
         .needs("GameManager")
         .needs("InfoTextPopUp")
+        .needs("LvlLoader")
         .field("anim", &H::anim)
         .field("balloon", &H::balloon)
         .field("positions", &H::positions)

@@ -51,9 +51,10 @@ const char* const kLevel = R"({"objects": [
      {"type": "BalloonController", "horPos": ["/A/T0", "/A/T1", "/A/T2"], "top": "/A/T0", "bottom": "/A/T1",
       "horSpeedArray": [1, 1, 1, 1, 1, 1, 1, 1, 1], "verSpeedArray": [1, 1, 1, 1, 1, 1, 1, 1, 1],
       "boostTimeArray": [1, 1, 1, 1, 1, 1, 1, 1, 1]},
-     {"type": "BalloonCollisions"}, {"type": "Thorns"},
+     {"type": "BalloonCollisions"}, {"type": "Thorns"}, {"type": "AdsInGameMenu"},
      {"type": "GameManager", "pauseMenu": "/Run/Hud", "startCountDown": "/Run/Hud"}],
    "children": [{"name": "Hud", "components": [{"type": "Text"}]}]},
+  {"name": "Wreck", "components": [{"type": "Animator"}, {"type": "BalloonWreck", "anim": "/Wreck"}]},
   {"name": "PopUp", "components": [{"type": "Text"},
      {"type": "Animator", "states": [{"name": "PopUp", "length": 1}, {"name": "PopUpLong", "length": 1}]},
      {"type": "InfoTextPopUp", "anim": "/PopUp", "text": "/PopUp"}]}

@@ -6,6 +6,7 @@
 #include "game/hazards/Pool.h"
 #include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
+#include "game/player/BalloonWreck.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
 #include "game/run/ScoreManager.h"
@@ -144,6 +145,8 @@ private:
         waves = w.createObject("ObstacleSpawner")->addComponent<ObstacleSpawner>();
         // The thorns ring stays off unless a test brings its own.
         w.createObject("ThornsRing")->addComponent<Thorns>()->setEnabled(false);
+        // A wreck with no picture and no effects: bursting and hiding it show nothing.
+        w.createObject("BalloonWreck")->addComponent<BalloonWreck>()->setEnabled(false);
     }
     void buildBalloon() {
         World& w = game.world;
