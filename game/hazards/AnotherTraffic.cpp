@@ -37,9 +37,7 @@ void AnotherTraffic::onActivated() {
 }
 
 void AnotherTraffic::onFirstFrame() {
-    if (ScoreManager::instance != nullptr) {
-        killReward = ScoreManager::instance->killReward;
-    }
+    killReward = ScoreManager::instance->killReward;
 }
 
 void AnotherTraffic::onFrame() {

@@ -21,9 +21,7 @@ void EnemyPhysics::onActivated() {
 }
 
 void EnemyPhysics::onFirstFrame() {
-    if (ScoreManager::instance != nullptr) {
-        killReward = ScoreManager::instance->killReward;
-    }
+    killReward = ScoreManager::instance->killReward;
 }
 
 void EnemyPhysics::onFrame() {

@@ -40,6 +40,7 @@ void registerPool(Registry& r) {
 void registerEnemies(Registry& r) {
     r.add<EnemyPhysics>("EnemyPhysics")
         .needs("Pool")
+        .needs("ScoreManager")
         .field("top", &EnemyPhysics::top)
         .field("topOne", &EnemyPhysics::topOne)
         .field("left", &EnemyPhysics::left)

@@ -50,6 +50,7 @@ void registerBatCave(Registry& r) {
 void registerTraffic(Registry& r) {
     r.add<AnotherTraffic>("AnotherTraffic")
         .needs("Pool")
+        .needs("ScoreManager")
         .field("rend", &AnotherTraffic::rend)
         .field("sprites", &AnotherTraffic::sprites)
         .field("speed", &AnotherTraffic::speed)

@@ -1,5 +1,6 @@
 #include "game/boss/Asteroid.h"
 #include "game/hazards/EnemyPhysics.h"
+#include "game/run/ScoreManager.h"
 #include "platform/media/Animator.h"
 #include "tests/hazards/PoolTestWorld.h"
 
@@ -25,6 +26,8 @@ protected:
             a->anim = anim;
             a->enemyPhysics = e;
         });
+        // A score keeper that only hands the enemies their kill reward.
+        w.world.createObject("Score")->addComponent<ScoreManager>()->setEnabled(false);
         w.start();
     }
     Asteroid* spawn(float x) {

@@ -56,6 +56,7 @@ const char* const kPoolUsers[] = {
 const Link kOtherLinks[] = {
     {"AdsInGameMenu", "BalloonCollisions"},
     {"AdsInGameMenu", "ScoreManager"},
+    {"AnotherTraffic", "ScoreManager"},
     {"BalloonCollisions", "AdsInGameMenu"},
     {"BalloonCollisions", "BalloonController"},
     {"BalloonCollisions", "BalloonWreck"},
@@ -78,6 +79,7 @@ const Link kOtherLinks[] = {
     {"Companion", "GameManager"},
     {"CompanionTimer", "BalloonController"},
     {"DragControl", "BalloonController"},
+    {"EnemyPhysics", "ScoreManager"},
     {"Face", "BalloonCollisions"},
     {"Face", "Thorns"},
     {"GameManager", "BalloonController"},
