@@ -66,14 +66,12 @@ bool balloonAlive() {
 }
 
 bool bossfight() {
-    return ItemSpawner::instance != nullptr && ItemSpawner::instance->bossfight;
+    return ItemSpawner::instance->bossfight;
 }
 
 // Diamonds and power-ups come with every wave, never while the cliffs pass.
 void setSpawnActive(bool active) {
-    if (ItemSpawner::instance != nullptr) {
-        ItemSpawner::instance->spawnActive = active;
-    }
+    ItemSpawner::instance->spawnActive = active;
 }
 
 void requireThree(const char* name, const std::vector<WorldObject*>& objects,

@@ -12,6 +12,7 @@ void registerObstacleSpawner(Registry& r) {
     r.add<ObstacleSpawner>("ObstacleSpawner")
         .needs("Pool")
         .needs("BalloonController")
+        .needs("ItemSpawner")
         .field("topPositions", &ObstacleSpawner::topPositions)
         .field("leftPositions", &ObstacleSpawner::leftPositions)
         .field("rightPositions", &ObstacleSpawner::rightPositions)

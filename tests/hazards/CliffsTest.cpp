@@ -24,6 +24,8 @@ protected:
         w.start();
         balloon = w.world.createObject("Balloon")->addComponent<BalloonController>();
         balloon->setEnabled(false);
+        // Switched off, the item spawner only keeps the flags the scheduler sets and reads.
+        w.world.createObject("RunItems")->addComponent<ItemSpawner>()->setEnabled(false);
         makeScheduler();
         makeCliffs();
     }

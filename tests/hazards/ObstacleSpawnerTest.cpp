@@ -1,4 +1,5 @@
 #include "game/hazards/ObstacleSpawner.h"
+#include "game/hazards/ItemSpawner.h"
 #include "game/hazards/Pool.h"
 #include "game/hazards/WarningOff.h"
 #include "game/player/BalloonController.h"
@@ -62,6 +63,8 @@ protected:
         }
         balloon = world.createObject("Balloon")->addComponent<BalloonController>();
         balloon->setEnabled(false);
+        // Switched off, the item spawner only keeps the flags the scheduler sets and reads.
+        world.createObject("Items")->addComponent<ItemSpawner>()->setEnabled(false);
         WorldObject* so = world.createObject("Spawner");
         for (int i = 0; i < 3; ++i) {
             const float f = static_cast<float>(i);

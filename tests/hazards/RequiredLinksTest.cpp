@@ -103,6 +103,7 @@ const Link kOtherLinks[] = {
     {"MenuManager", "PreviewController"},
     {"MyAchievements", "LvlLoader"},
     {"ObstacleSpawner", "BalloonController"},
+    {"ObstacleSpawner", "ItemSpawner"},
     {"PreviewController", "MenuManager"},
     {"ScoreManager", "BalloonController"},
     {"ScoreManager", "InfoTextPopUp"},
