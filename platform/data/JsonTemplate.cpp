@@ -13,17 +13,16 @@ WorldObject* JsonTemplate::build(World& world, WorldObject* parent) const {
     world.beginBatch();
     ObjectBuilder builder(world, catalog_, ObjectBuilder::Mode::Copy, nullptr);
     ObjectBuilder::Prototype recorded;
-    if (prototyped_) {
-        builder.copyFrom(prototype_);
+    if (prototype_) {
+        builder.copyFrom(*prototype_);
     } else {
         builder.recordInto(recorded);
     }
     WorldObject* copy = builder.build(root_, parent);
     builder.resolveReferences();
     world.endBatch();
-    if (!prototyped_) {
+    if (!prototype_) {
         prototype_ = std::move(recorded);
-        prototyped_ = true;
     }
     return copy;
 }

@@ -6,6 +6,7 @@
 #include "platform/data/ObjectDesc.h"
 #include "platform/world/Template.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,7 @@ private:
     bool hasErrors_ = false;
     std::vector<const JsonTemplate*> uses_;
     // What the first copy read from JSON, for the copies after it.
-    mutable ObjectBuilder::Prototype prototype_;
-    mutable bool prototyped_ = false;
+    mutable std::optional<ObjectBuilder::Prototype> prototype_;
 };
 
 } // namespace updraft
