@@ -57,6 +57,7 @@ void registerMissiles(Registry& r) {
         .field("missile", &AlienBase::missile)
         .field("released", &AlienBase::released);
     r.add<Missile>("Missile")
+        .needs("AchievementManager")
         .needs("Pool")
         .field("crossair", &Missile::crossair)
         .field("flames", &Missile::flames)

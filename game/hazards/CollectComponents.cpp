@@ -38,6 +38,7 @@ void registerDiamonds(Registry& r) {
 
 void registerStar(Registry& r) {
     r.add<Star>("Star")
+        .needs("AchievementManager")
         .needs("Pool")
         .needs("ScoreManager")
         .needs("ItemSpawner")

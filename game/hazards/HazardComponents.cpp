@@ -39,6 +39,7 @@ void registerPool(Registry& r) {
 
 void registerEnemies(Registry& r) {
     r.add<EnemyPhysics>("EnemyPhysics")
+        .needs("AchievementManager")
         .needs("Pool")
         .needs("ScoreManager")
         .field("top", &EnemyPhysics::top)

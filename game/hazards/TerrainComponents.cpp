@@ -49,6 +49,7 @@ void registerBatCave(Registry& r) {
 
 void registerTraffic(Registry& r) {
     r.add<AnotherTraffic>("AnotherTraffic")
+        .needs("AchievementManager")
         .needs("Pool")
         .needs("ScoreManager")
         .field("rend", &AnotherTraffic::rend)

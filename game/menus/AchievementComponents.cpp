@@ -45,6 +45,7 @@ void registerMyAchievements(Registry& r) {
 void registerBgSelectorAchiev(Registry& r) {
     using S = BgSelectorAchiev;
     r.add<S>("BgSelectorAchiev")
+        .needs("Fader")
         .field("lvls01", &S::lvls01)
         .field("lvls02", &S::lvls02)
         .field("posNum", &S::posNum);

@@ -29,9 +29,7 @@ void AchievementManager::SetAchievement(int achievementID) {
 }
 
 void countAchievement(int achievementID) {
-    if (AchievementManager::instance != nullptr) {
-        AchievementManager::instance->SetAchievement(achievementID);
-    }
+    AchievementManager::instance->SetAchievement(achievementID);
 }
 
 } // namespace updraft

@@ -15,7 +15,7 @@ public:
     void SetAchievement(int achievementID);
 };
 
-// Counts an achievement step through the screen's manager; screens without one count nothing.
+// Counts an achievement step through the screen's manager, which every class that counts needs.
 void countAchievement(int achievementID);
 
 } // namespace updraft

@@ -42,9 +42,7 @@ void BgSelectorAchiev::onFirstFrame() {
     PrefStore& prefs = PrefStore::current();
     posNum = prefs.hasKey(PrefKeys::FirstStart) ? prefs.getInt(PrefKeys::Lvl) : kFirstStartTheme;
     posNum = std::clamp(posNum, 0, static_cast<int>(kLevels) - 1);
-    if (Fader::instance != nullptr) {
-        Fader::instance->FaderColorSet();
-    }
+    Fader::instance->FaderColorSet();
     show(lvls01, posNum);
     show(lvls02, posNum);
 }

@@ -47,9 +47,7 @@ void LevelSelector::onFirstFrame() {
         *stars[level] = prefs.getInt(PrefKeys::starsLvl(level));
     }
     posNum = StoredLvl();
-    if (Fader::instance != nullptr) {
-        Fader::instance->FaderColorSet();
-    }
+    Fader::instance->FaderColorSet();
     lvls->setLocalPosition(positions[static_cast<size_t>(posNum)]);
     CanClickOkBtn();
     DeactivateLvls();

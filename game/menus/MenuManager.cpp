@@ -197,9 +197,7 @@ void MenuManager::OnExitNoBtnClick() {
 }
 
 void MenuManager::OnExitYesBtnClick() {
-    if (Fader::instance != nullptr) {
-        Fader::instance->FadeIn();
-    }
+    Fader::instance->FadeIn();
     startRoutine(QuitCorr());
 }
 

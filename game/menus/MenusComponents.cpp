@@ -24,6 +24,7 @@ void registerMenuManager(Registry& r) {
         .needs("LevelSelector")
         .needs("PreviewController")
         .needs("LvlLoader")
+        .needs("Fader")
         .field("mainBtns", &M::mainBtns)
         .field("lvlsBtns", &M::lvlsBtns)
         .field("styleBtns", &M::styleBtns)
@@ -74,6 +75,7 @@ void registerLevelSelector(Registry& r) {
     using L = LevelSelector;
     r.add<L>("LevelSelector")
         .needs("PreviewController")
+        .needs("Fader")
         .field("lvls", &L::lvls)
         .field("lvlsGO", &L::lvlsGO)
         .field("lvlsContentGO", &L::lvlsContentGO)
@@ -119,6 +121,7 @@ void registerLvlTexts(Registry& r) {
 void registerPreviewController(Registry& r) {
     using P = PreviewController;
     r.add<P>("PreviewController")
+        .needs("AchievementManager")
         .needs("MenuManager")
         .field("previewTransform", &P::previewTransform)
         .field("positions", &P::positions)
@@ -177,6 +180,7 @@ void registerPreviewController(Registry& r) {
 void registerUpgradeBtn(Registry& r) {
     using U = UpgradeBtn;
     r.add<U>("UpgradeBtn")
+        .needs("AchievementManager")
         .needs("MenuManager")
         .needs("PreviewController")
         .field("upgradedValue", &U::upgradedValue)

@@ -41,6 +41,7 @@ void registerAudioMixerController(Registry& r) {
 
 void registerSplashReveal(Registry& r) {
     r.add<SplashReveal>("SplashReveal")
+        .needs("Fader")
         .field("rend", &SplashReveal::rend)
         .field("otherRends", &SplashReveal::otherRends)
         .field("colors", &SplashReveal::colors)

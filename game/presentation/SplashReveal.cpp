@@ -96,9 +96,7 @@ Routine SplashReveal::Reveal() {
 // The menu follows once the tutorial was started; before that the tutorial, while the game has one.
 Routine SplashReveal::CloseCurtain() {
     closing_ = true;
-    if (Fader::instance != nullptr) {
-        Fader::instance->FadeIn();
-    }
+    Fader::instance->FadeIn();
     co_await wait(myWait);
     const bool firstStart = !PrefStore::current().hasKey(PrefKeys::FirstStart);
     world().loadScreen(firstStart && world().screenExists(kTutorialScreen) ? kTutorialScreen : kMenuScreen);

@@ -42,9 +42,8 @@ bool balloonAlive() {
     return BalloonController::instance->balloonAlive;
 }
 
-// Without a curtain no screen change can be under way.
 bool faderAllowsPause() {
-    return Fader::instance == nullptr || Fader::instance->canPause;
+    return Fader::instance->canPause;
 }
 
 // With no video ready the manager does nothing, and the continue menu stays up.

@@ -48,9 +48,7 @@ void LvlLoader::RestartLvl() {
 }
 
 void LvlLoader::ChangeTo(int screen) {
-    if (Fader::instance != nullptr) {
-        Fader::instance->FadeIn();
-    }
+    Fader::instance->FadeIn();
     lvl = screen;
     startRoutine(LoadLvlCor());
 }

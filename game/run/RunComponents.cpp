@@ -17,6 +17,7 @@ namespace {
 void registerGameManager(Registry& r) {
     r.add<GameManager>("GameManager")
         .needs("BalloonController")
+        .needs("Fader")
         .field("pauseMenu", &GameManager::pauseMenu)
         .field("startCountDown", &GameManager::startCountDown)
         .field("pause", &GameManager::pause)
@@ -38,6 +39,8 @@ void registerScoreManager(Registry& r) {
     r.add<ScoreManager>("ScoreManager")
         .needs("BalloonController")
         .needs("InfoTextPopUp")
+        .needs("ItemSpawner")
+        .needs("LvlLoader")
         .field("pauseMenu", &ScoreManager::pauseMenu)
         .field("coinText", &ScoreManager::coinText)
         .field("scoreText", &ScoreManager::scoreText)
@@ -61,6 +64,7 @@ void registerScoreManager(Registry& r) {
 
 void registerLvlLoader(Registry& r) {
     r.add<LvlLoader>("LvlLoader")
+        .needs("Fader")
         .field("lvl", &LvlLoader::lvl)
         .op("LoadLvl", &LvlLoader::LoadLvl)
         .op("LoadMenu", &LvlLoader::LoadMenu)

@@ -10,7 +10,6 @@
 #include "platform/media/Text.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/world/Time.h"
-#include "platform/world/World.h"
 #include "platform/world/WorldObject.h"
 
 #include <algorithm>
@@ -103,9 +102,8 @@ void ScoreManager::AddCoin() {
     }
 }
 
-// The item spawner knows the level; without one, level n (1 .. 6) is screen n + 1.
 void ScoreManager::AddStar() {
-    const int level = ItemSpawner::instance != nullptr ? ItemSpawner::instance->lvlNum : world().screen() - 1;
+    const int level = ItemSpawner::instance->lvlNum;
     std::string key = PrefKeys::starsLvl(level - 1);
     PrefStore& prefs = PrefStore::current();
     prefs.setInt(key, prefs.getInt(key) + 1);
@@ -125,9 +123,7 @@ void ScoreManager::DoubleGems() {
     if (pauseMenu != nullptr) {
         pauseMenu->setActive(false);
     }
-    if (LvlLoader::instance != nullptr) {
-        LvlLoader::instance->LoadMenu();
-    }
+    LvlLoader::instance->LoadMenu();
 }
 
 void ScoreManager::UpdateStats() {

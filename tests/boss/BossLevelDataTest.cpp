@@ -55,6 +55,9 @@ const char* const kLevel = R"({"objects": [
      {"type": "GameManager", "pauseMenu": "/Run/Hud", "startCountDown": "/Run/Hud"}],
    "children": [{"name": "Hud", "components": [{"type": "Text"}]}]},
   {"name": "Wreck", "components": [{"type": "Animator"}, {"type": "BalloonWreck", "anim": "/Wreck"}]},
+  {"name": "Curtain", "components": [{"type": "Animator"}, {"type": "Fader", "anim": "/Curtain", "inLvl": true,
+     "clouds": ["/Curtain/Cloud"]}], "children": [{"name": "Cloud", "components": [{"type": "Image"}]}]},
+  {"name": "Loader", "components": [{"type": "LvlLoader"}]},
   {"name": "PopUp", "components": [{"type": "Text"},
      {"type": "Animator", "states": [{"name": "PopUp", "length": 1}, {"name": "PopUpLong", "length": 1}]},
      {"type": "InfoTextPopUp", "anim": "/PopUp", "text": "/PopUp"}]}

@@ -3,6 +3,7 @@
 #include "game/menus/AchievementManager.h"
 #include "game/menus/BgSelectorAchiev.h"
 #include "game/menus/MyAchievements.h"
+#include "game/run/Fader.h"
 #include "game/run/LvlLoader.h"
 #include "game/run/PrefKeys.h"
 #include "platform/media/Animator.h"
@@ -29,6 +30,7 @@ void setCounter(MemoryPrefStore& prefs, int i, int count) {
 struct ListScreen {
     explicit ListScreen(World& w) {
         w.createObject("Loader")->addComponent<LvlLoader>();
+        w.createObject("Curtain")->addComponent<Fader>();
         list = w.createObject("List")->addComponent<MyAchievements>();
         list->goals.assign(Achievements::kGoals.begin(), Achievements::kGoals.end());
         for (size_t i = 0; i < Achievements::kCount; ++i) {
@@ -266,6 +268,7 @@ TEST_P(BgSelectorAchievTest, ShowsBothLayersOfOneTheme) {
     if (c.firstStart) {
         m.prefs.setInt(PrefKeys::FirstStart, 1);
     }
+    m.world.createObject("Curtain")->addComponent<Fader>();
     auto* bg = m.world.createObject("Backdrop")->addComponent<BgSelectorAchiev>();
     for (int n = 0; n < 6; ++n) {
         for (auto* layers : {&bg->lvls01, &bg->lvls02}) {

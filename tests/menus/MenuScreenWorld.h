@@ -7,6 +7,7 @@
 #include "game/menus/MenuManager.h"
 #include "game/menus/PreviewController.h"
 #include "game/menus/UpgradeBtn.h"
+#include "game/run/Fader.h"
 #include "game/run/LvlLoader.h"
 #include "game/run/PrefKeys.h"
 #include "game/services/AdsManager.h"
@@ -159,6 +160,8 @@ private:
         WorldObject* root = object(w, "Menu", nullptr);
         auto* menu = root->addComponent<MenuManager>();
         root->addComponent<AchievementManager>();
+        // A curtain with no clouds and no animation: it only says that a screen change is under way.
+        object(w, "Curtain", nullptr)->addComponent<Fader>();
         WorldObject* main = object(w, "Main", root);
         const char* names[] = {"Levels",   "Styles",       "Play",     "Upgrades",
                                "Settings", "Achievements", "Tutorial", "Exit"};

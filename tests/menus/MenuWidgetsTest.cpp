@@ -2,6 +2,7 @@
 #include "game/menus/MoreBtn.h"
 #include "game/menus/Testing.h"
 #include "game/menus/UIGemMenu.h"
+#include "game/run/Fader.h"
 #include "game/run/LvlLoader.h"
 #include "game/run/PrefKeys.h"
 #include "game/services/RateEventsIncreaser.h"
@@ -159,6 +160,7 @@ protected:
         m.prefs.setInt(PrefKeys::Coins, 7);
         m.build = [this](World& w, int) {
             w.createObject("Loader")->addComponent<LvlLoader>();
+            w.createObject("Curtain")->addComponent<Fader>();
             panel = w.createObject("Panel")->addComponent<Testing>();
             for (int n = 0; n < 3; ++n) {
                 WorldObject* btn = w.createObject("Btn" + std::to_string(n), &panel->object());

@@ -1,4 +1,5 @@
 #include "game/presentation/SplashReveal.h"
+#include "game/run/Fader.h"
 #include "game/run/PrefKeys.h"
 #include "platform/media/AudioClips.h"
 #include "platform/media/SoundSource.h"
@@ -97,6 +98,8 @@ private:
         sfx = w.createObject("Sfx", root)->addComponent<SoundSource>();
         sfx->clip = {"test/reveal"};
         splash->sfx = sfx;
+        // A curtain with no clouds and no animation: the splash only tells it to close.
+        w.createObject("Curtain")->addComponent<Fader>();
     }
 };
 
@@ -183,7 +186,10 @@ TEST(SplashReveal, WithoutScreenNineInTheAssetsAFirstStartOpensTheMenu) {
         {"type": "Sprite"},
         {"type": "SplashReveal", "colors": ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff"],
          "letters": ["/Splash/A"], "anims": ["/Splash/AnimA"]}],
-      "children": [{"name": "A"}, {"name": "AnimA", "active": false}]}]})";
+      "children": [{"name": "A"}, {"name": "AnimA", "active": false}]},
+      {"name": "Curtain", "components": [{"type": "Animator", "states": [{"name": "FadeIn", "length": 1}]},
+        {"type": "Fader", "anim": "/Curtain", "inLvl": true, "clouds": ["/Curtain/Cloud"]}],
+      "children": [{"name": "Cloud", "components": [{"type": "Image"}]}]}]})";
     std::ofstream(dir / "screens" / "1-menu.json") << R"({"objects": []})";
     std::ostringstream out;
     std::ostringstream err;

@@ -1,3 +1,4 @@
+#include "game/hazards/ItemSpawner.h"
 #include "game/run/PrefKeys.h"
 #include "game/services/GPS_Manager.h"
 #include "platform/services/LocalGameServices.h"
@@ -154,7 +155,7 @@ TEST_F(ScoreManagerTest, OnlyABeatenBestScoreGoesToTheLeaderboard) {
     Services::reset();
 }
 
-TEST_F(ScoreManagerTest, DiamondsCountByTheMultiplierAndStarsAreStoredAtOnceForTheScreensLevel) {
+TEST_F(ScoreManagerTest, DiamondsCountByTheMultiplierAndStarsAreStoredAtOnceForTheLevel) {
     game.restart(4);
     game.prefs.setInt(PrefKeys::starsLvl(2), 2);
     game.frames(1);
@@ -166,6 +167,10 @@ TEST_F(ScoreManagerTest, DiamondsCountByTheMultiplierAndStarsAreStoredAtOnceForT
     EXPECT_EQ(game.coinText()->text, "4");
     EXPECT_TRUE(score().CheckCoinsForDoubler());
 
+    // Switched off, the item spawner only tells the score which level this is.
+    auto* items = game.world.createObject("Items")->addComponent<ItemSpawner>();
+    items->setEnabled(false);
+    items->lvlNum = 3;
     score().AddStar();
     EXPECT_EQ(prefInt(PrefKeys::starsLvl(2)), 3);
     EXPECT_FALSE(game.prefs.hasKey(PrefKeys::starsLvl(1)));

@@ -1,5 +1,7 @@
 #include "player/CollisionsTestWorld.h"
 
+#include "game/run/Fader.h"
+#include "game/run/LvlLoader.h"
 #include "game/run/PrefKeys.h"
 #include "services/ServiceTestSupport.h"
 
@@ -22,6 +24,9 @@ TEST_P(AdsManagerRewards, ComeOnTheGameLoopAndActOnTheRun) {
     const RewardCase c = GetParam();
     CollisionsWorld w;
     w.addAdsManager();
+    // A doubled run leaves for the menu through the screen's loader and curtain.
+    w.game.world.createObject("Loader")->addComponent<LvlLoader>();
+    w.game.world.createObject("Curtain")->addComponent<Fader>();
     w.score->coins = 5;
     w.destroyBalloon();
     ASSERT_TRUE(w.menuOpen());

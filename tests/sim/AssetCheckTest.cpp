@@ -90,7 +90,8 @@ TEST_F(AssetCheck, ReportsAPoolKindThatDoesNotHoldWhatTheScreensHazardsTake) {
         write("screens/7-level.json",
               R"({"objects": [{"name": "Hazards", "components": [{"type": "Pool", "templates": )" +
                   templates + R"(}]}, {"name": "Rock", "children": [{"name": "Base",
-            "components": [{"type": "AlienBase", "silo": "/Rock"}]}]}]})");
+            "components": [{"type": "AlienBase", "silo": "/Rock"}]}]},
+            {"name": "Counts", "components": [{"type": "AchievementManager"}]}]})");
         EXPECT_EQ(check(), c.reported.empty() ? 0 : 1) << err.str();
         for (const std::string& line : c.reported) {
             EXPECT_NE(err.str().find("7-level.json: " + line), std::string::npos) << err.str();
