@@ -136,6 +136,7 @@ void registerCompanion(Registry& r) {
         .needs("BalloonController")
         .needs("BalloonCollisions")
         .needs("GameManager")
+        .needs("Face")
         .field("balloon", &C::balloon)
         .field("horPos", &C::horPos)
         .field("hidePosition", &C::hidePosition)

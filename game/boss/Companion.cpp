@@ -164,9 +164,7 @@ Routine Companion::Explosion() {
         if (radius != nullptr) {
             radius->Play("RadiusBlow");
         }
-        if (Face::instance != nullptr) {
-            Face::instance->SetFace(1);
-        }
+        Face::instance->SetFace(1);
     }
     play(Vfx03, true);
     co_await wait(kBlastTime);

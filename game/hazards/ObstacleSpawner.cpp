@@ -58,7 +58,7 @@ int sideKind(bool left) {
 }
 
 bool howToPlay() {
-    return GameManager::instance != nullptr && GameManager::instance->howToPlay;
+    return GameManager::instance->howToPlay;
 }
 
 bool balloonAlive() {

@@ -13,6 +13,7 @@ void registerObstacleSpawner(Registry& r) {
         .needs("Pool")
         .needs("BalloonController")
         .needs("ItemSpawner")
+        .needs("GameManager")
         .field("topPositions", &ObstacleSpawner::topPositions)
         .field("leftPositions", &ObstacleSpawner::leftPositions)
         .field("rightPositions", &ObstacleSpawner::rightPositions)

@@ -65,9 +65,7 @@ Routine UIGemMenu::GemRew() {
     PrefStore& prefs = PrefStore::current();
     prefs.setInt(PrefKeys::Coins, prefs.getInt(PrefKeys::Coins) + f);
     prefs.setInt(PrefKeys::DoubleGems, 0);
-    if (MenuManager::instance != nullptr) {
-        MenuManager::instance->RefreshValues();
-    }
+    MenuManager::instance->RefreshValues();
 }
 
 } // namespace updraft

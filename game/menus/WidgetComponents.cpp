@@ -14,7 +14,11 @@ namespace {
 
 void registerUIGemMenu(Registry& r) {
     using U = UIGemMenu;
-    r.add<U>("UIGemMenu").field("text", &U::text).field("countingSpeed", &U::countingSpeed).field("g", &U::g);
+    r.add<U>("UIGemMenu")
+        .needs("MenuManager")
+        .field("text", &U::text)
+        .field("countingSpeed", &U::countingSpeed)
+        .field("g", &U::g);
 }
 
 Value readOwed(const GemAds& /*diamond*/) {

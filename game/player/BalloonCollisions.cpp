@@ -51,13 +51,11 @@ void resumeAttacks() {
 
 // The balloon style's decoration that takes one hit.
 bool premium() {
-    return Face::instance != nullptr && Face::instance->premium;
+    return Face::instance->premium;
 }
 
 void confidentFace() {
-    if (Face::instance != nullptr) {
-        Face::instance->SetFace(1);
-    }
+    Face::instance->SetFace(1);
 }
 
 void setAreaEnabled(CapsuleArea* area, bool enabled) {

@@ -91,6 +91,7 @@ void registerBalloonCollisions(Registry& r) {
         .needs("GameManager")
         .needs("Thorns")
         .needs("BalloonWreck")
+        .needs("Face")
         .needs("AdsInGameMenu")
         .field("rend", &C::rend)
         .field("balloon", &C::balloon)

@@ -158,13 +158,9 @@ void GameManager::ShowRewardedDoubneGems() {
 }
 
 Routine GameManager::StartCountDownCorr() {
-    if (DragControl::instance != nullptr) {
-        DragControl::instance->ResetStartTimer();
-    }
+    DragControl::instance->ResetStartTimer();
     BalloonController::instance->ResetStartTimer();
-    if (ObstacleSpawner::instance != nullptr) {
-        ObstacleSpawner::instance->ResetStartTimer();
-    }
+    ObstacleSpawner::instance->ResetStartTimer();
     setActive(startCountDown, true);
     co_await wait(kCountDownSeconds);
     setActive(startCountDown, false);

@@ -17,6 +17,8 @@ namespace {
 void registerGameManager(Registry& r) {
     r.add<GameManager>("GameManager")
         .needs("BalloonController")
+        .needs("DragControl")
+        .needs("ObstacleSpawner")
         .needs("Fader")
         .field("pauseMenu", &GameManager::pauseMenu)
         .field("startCountDown", &GameManager::startCountDown)
@@ -41,6 +43,7 @@ void registerScoreManager(Registry& r) {
         .needs("InfoTextPopUp")
         .needs("ItemSpawner")
         .needs("LvlLoader")
+        .needs("BalloonCollisions")
         .field("pauseMenu", &ScoreManager::pauseMenu)
         .field("coinText", &ScoreManager::coinText)
         .field("scoreText", &ScoreManager::scoreText)

@@ -117,9 +117,7 @@ bool ScoreManager::CheckCoinsForDoubler() {
 void ScoreManager::DoubleGems() {
     PrefStore::current().setInt(PrefKeys::DoubleGems, coins);
     doubled_ = true;
-    if (BalloonCollisions::instance != nullptr) {
-        BalloonCollisions::instance->Death();
-    }
+    BalloonCollisions::instance->Death();
     if (pauseMenu != nullptr) {
         pauseMenu->setActive(false);
     }

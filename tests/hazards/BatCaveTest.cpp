@@ -1,6 +1,7 @@
 #include "game/hazards/BatCave.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/player/BalloonController.h"
+#include "game/run/GameManager.h"
 #include "platform/media/Sprite.h"
 #include "tests/hazards/PoolTestWorld.h"
 
@@ -39,6 +40,8 @@ protected:
     }
 
     void makeScheduler() {
+        // Switched off, the game manager only says that this is no tutorial.
+        w.world.createObject("Game")->addComponent<GameManager>()->setEnabled(false);
         WorldObject* so = w.world.createObject("Scheduler");
         spawner = so->addComponent<ObstacleSpawner>();
         // The balloon stays down, so the scheduler starts no waves by itself.

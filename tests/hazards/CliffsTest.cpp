@@ -2,6 +2,7 @@
 #include "game/hazards/ItemSpawner.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/player/BalloonController.h"
+#include "game/run/GameManager.h"
 #include "tests/hazards/PoolTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ protected:
     }
 
     void makeScheduler() {
+        // Switched off, the game manager only says that this is no tutorial.
+        w.world.createObject("Game")->addComponent<GameManager>()->setEnabled(false);
         WorldObject* so = w.world.createObject("Scheduler");
         spawner = so->addComponent<ObstacleSpawner>();
         for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #include "game/hazards/DifficultyController.h"
 #include "game/hazards/ObstacleSpawner.h"
 #include "game/player/BalloonController.h"
+#include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/world/Time.h"
@@ -19,6 +20,8 @@ public:
         Time::reset();
         PrefStore::setCurrent(&prefs);
         prefs.setInt(PrefKeys::EngineLvl, engineLvl);
+        // Switched off, the game manager only says that this is no tutorial.
+        world.createObject("Game")->addComponent<GameManager>()->setEnabled(false);
         spawner = world.createObject("Spawner")->addComponent<ObstacleSpawner>();
         // The balloon stays down, so the scheduler starts no waves by itself.
         world.createObject("Balloon")->addComponent<BalloonController>()->setEnabled(false);

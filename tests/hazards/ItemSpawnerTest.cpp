@@ -4,6 +4,7 @@
 #include "game/hazards/Pool.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonController.h"
+#include "game/run/GameManager.h"
 #include "game/run/PrefKeys.h"
 #include "game/run/ScoreManager.h"
 #include "platform/core/Random.h"
@@ -85,6 +86,8 @@ protected:
         balloon->setEnabled(false);
         balloon->balloonAlive = true;
         collisions = world.createObject("Collisions")->addComponent<BalloonCollisions>();
+        // Switched off, the game manager only says that this is no tutorial.
+        world.createObject("Game")->addComponent<GameManager>()->setEnabled(false);
         scheduler = world.createObject("Scheduler")->addComponent<ObstacleSpawner>();
         scheduler->setEnabled(false);
         makeSpawner();

@@ -3,6 +3,7 @@
 #include "game/hazards/Pool.h"
 #include "game/hazards/WarningOff.h"
 #include "game/player/BalloonController.h"
+#include "game/player/DragControl.h"
 #include "game/run/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/world/Template.h"
@@ -65,6 +66,10 @@ protected:
         balloon->setEnabled(false);
         // Switched off, the item spawner only keeps the flags the scheduler sets and reads.
         world.createObject("Items")->addComponent<ItemSpawner>()->setEnabled(false);
+        // Switched off, the game manager only says that this is no tutorial.
+        world.createObject("Game")->addComponent<GameManager>()->setEnabled(false);
+        // Switched off, the steering only takes the countdown's reset in the tests that count down.
+        world.createObject("Steering")->addComponent<DragControl>()->setEnabled(false);
         WorldObject* so = world.createObject("Spawner");
         for (int i = 0; i < 3; ++i) {
             const float f = static_cast<float>(i);

@@ -1,3 +1,4 @@
+#include "game/menus/MenuManager.h"
 #include "game/menus/MenuNonStaticBgPosX.h"
 #include "game/menus/MoreBtn.h"
 #include "game/menus/Testing.h"
@@ -32,6 +33,9 @@ protected:
     void open(int waiting, int coins) {
         m.prefs.setInt(PrefKeys::DoubleGems, waiting);
         m.prefs.setInt(PrefKeys::Coins, coins);
+        // Switched off, the menu only shows the new total of diamonds, which these tests read from the
+        // payout.
+        m.world.createObject("Menu")->addComponent<MenuManager>()->setEnabled(false);
         payout = m.world.createObject("Diamonds")->addComponent<UIGemMenu>();
         payout->text = m.world.createObject("Total", &payout->object())->addComponent<Text>();
         payout->text->text = std::to_string(coins);

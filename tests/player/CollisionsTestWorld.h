@@ -7,6 +7,7 @@
 #include "game/hazards/PoolKinds.h"
 #include "game/player/BalloonCollisions.h"
 #include "game/player/BalloonWreck.h"
+#include "game/player/Face.h"
 #include "game/player/Thorns.h"
 #include "game/run/GameManager.h"
 #include "game/run/ScoreManager.h"
@@ -147,6 +148,8 @@ private:
         w.createObject("ThornsRing")->addComponent<Thorns>()->setEnabled(false);
         // A wreck with no picture and no effects: bursting and hiding it show nothing.
         w.createObject("BalloonWreck")->addComponent<BalloonWreck>()->setEnabled(false);
+        // A face with no pictures: it shows no mood and carries no decoration.
+        w.createObject("Face")->addComponent<Face>()->setEnabled(false);
     }
     void buildBalloon() {
         World& w = game.world;

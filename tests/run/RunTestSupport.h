@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hazards/ObstacleSpawner.h"
 #include "game/player/BalloonController.h"
 #include "game/player/DragControl.h"
 #include "game/presentation/AudioManager.h"
@@ -30,6 +31,13 @@ inline AnimatorState animState(const std::string& name, float length) {
     s.length = length;
     return s;
 }
+
+// Waves that never come: only the scheduler the game manager resets at each countdown.
+class IdleWaves : public ObstacleSpawner {
+public:
+    void onFirstFrame() override {}
+    void onFrame() override {}
+};
 
 // A level screen in miniature, rebuilt by the world's screen loader for every screen it is asked for:
 // the run's components and the objects they point at. Screens 2 .. 7 and 9 are levels; any other is a
@@ -143,6 +151,7 @@ private:
         WorldObject* balloon = w.createObject("Balloon");
         balloon->addComponent<BalloonController>();
         balloon->addComponent<DragControl>();
+        w.createObject("Waves")->addComponent<IdleWaves>();
     }
 
     void buildCurtain(World& w, bool inLvl) {

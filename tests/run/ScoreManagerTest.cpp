@@ -3,6 +3,7 @@
 #include "game/services/GPS_Manager.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/Services.h"
+#include "player/CollisionsTestWorld.h"
 #include "run/RunTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -177,21 +178,25 @@ TEST_F(ScoreManagerTest, DiamondsCountByTheMultiplierAndStarsAreStoredAtOnceForT
     EXPECT_FALSE(game.prefs.hasKey(PrefKeys::starsLvl(3)));
 }
 
-TEST_F(ScoreManagerTest, DoubleGemsBanksTheRunKeepsItsDiamondsForTheMenuAndLeavesForIt) {
-    game.prefs.setInt(PrefKeys::Coins, 100);
-    game.prefs.setInt(PrefKeys::DoubleGems, 7);
-    game.seconds(3.0f);
-    score().coins = 12;
-    game.pauseMenu()->setActive(true);
+// A doubled run ends the balloon's run as a death would, so it needs the whole run: the collisions world.
+TEST(ScoreManagerDoubling, BanksTheRunKeepsItsDiamondsForTheMenuAndLeavesForIt) {
+    CollisionsWorld w;
+    w.game.world.createObject("Loader")->addComponent<LvlLoader>();
+    w.game.world.createObject("Curtain")->addComponent<Fader>();
+    w.game.world.setScreenLoader([](World&, int) { return true; });
+    w.game.prefs.setInt(PrefKeys::Coins, 100);
+    w.game.prefs.setInt(PrefKeys::DoubleGems, 7);
+    w.score->coins = 12;
+    w.pauseMenu->setActive(true);
 
-    score().DoubleGems();
-    EXPECT_EQ(prefInt(PrefKeys::DoubleGems), 12);
-    EXPECT_EQ(prefInt(PrefKeys::Coins), 112);
-    EXPECT_FALSE(game.pauseMenu()->activeSelf());
+    w.score->DoubleGems();
+    EXPECT_EQ(w.game.prefs.getInt(PrefKeys::DoubleGems), 12);
+    EXPECT_EQ(w.game.prefs.getInt(PrefKeys::Coins), 112);
+    EXPECT_FALSE(w.pauseMenu->activeSelf());
     EXPECT_FALSE(Fader::instance->canPause);
-    game.seconds(1.1f);
-    EXPECT_EQ(game.world.screen(), 1);
-    EXPECT_EQ(prefInt(PrefKeys::Coins), 112);
+    w.seconds(1.1f);
+    EXPECT_EQ(w.game.world.screen(), 1);
+    EXPECT_EQ(w.game.prefs.getInt(PrefKeys::Coins), 112);
 }
 
 } // namespace
