@@ -1,5 +1,6 @@
 #include "game/boss/Missile.h"
 #include "game/boss/AlienBase.h"
+#include "game/menus/AchievementManager.h"
 #include "tests/hazards/PoolTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
             m->flames = o.world().createObject("Flames", &o);
             m->flames->setActive(false);
         });
+        w.world.createObject("Achievements")->addComponent<AchievementManager>();
         balloon = w.world.createObject("Balloon");
         balloon->setTag("Balloon");
         balloon->setPosition(Vec3{0.0f, -3.0f, 0.0f});
