@@ -25,6 +25,7 @@ void Pool::onCreated() {
 }
 
 void Pool::onFirstFrame() {
+    built_.assign(templates.size(), 0);
     // A kind whose template is missing gets no queue, so every request for it is reported.
     for (size_t k = 0; k < templates.size(); ++k) {
         if (templates[k] != nullptr) {
@@ -55,6 +56,8 @@ void Pool::AddPooledObjetcToQueue(int tagNumber, int count) {
             return;
         }
         copy->setActive(false);
+        // The queue grows with the kind, so that giving every object back never needs more room.
+        queue->reserve(++built_[static_cast<size_t>(tagNumber)]);
         queue->push_back(copy);
     }
 }

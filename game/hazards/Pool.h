@@ -45,6 +45,8 @@ private:
     void reportUnbuilt(int tagNumber, const Template& tmpl);
 
     std::set<int> reported_;
+    // Objects built of each kind, parked or in play: the most its queue can ever hold.
+    std::vector<size_t> built_;
 };
 
 } // namespace updraft

@@ -50,6 +50,12 @@ public:
         head_ = (head_ + 1) % slots_.size();
         --size_;
     }
+    // Grows the ring now, as pushes would, until it has room for count values.
+    void reserve(size_t count) {
+        while (slots_.size() < count) {
+            grow();
+        }
+    }
 
 private:
     const T& at(size_t n) const { return slots_[(head_ + n) % slots_.size()]; }

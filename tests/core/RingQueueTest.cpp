@@ -39,5 +39,26 @@ TEST(RingQueue, KeepsFirstInFirstOutAcrossTheWrapAndWhileGrowing) {
     }
 }
 
+TEST(RingQueue, ReserveMakesRoomWithoutChangingWhatIsQueued) {
+    RingQueue<int> q;
+    for (int n = 0; n < 8; ++n) {
+        q.push_back(n);
+    }
+    for (int n = 0; n < 5; ++n) {
+        q.pop_front();
+    }
+    q.push_back(8);
+    q.push_back(9);
+    q.reserve(3);
+    q.reserve(40);
+    EXPECT_EQ(contents(q), (std::vector<int>{5, 6, 7, 8, 9}));
+    for (int n = 10; n < 45; ++n) {
+        q.push_back(n);
+    }
+    EXPECT_EQ(q.size(), 40u);
+    EXPECT_EQ(q.front(), 5);
+    EXPECT_EQ(q.back(), 44);
+}
+
 } // namespace
 } // namespace updraft
