@@ -150,7 +150,7 @@ void FieldTraits<SpriteRef>::load(SpriteRef& f, JsonView view, FieldContext& ctx
         ctx.error("unknown sprite '" + name + "'");
         return;
     }
-    f = {name};
+    f = SpriteRef{name};
 }
 
 void FieldTraits<ClipRef>::load(ClipRef& f, JsonView view, FieldContext& ctx) {

@@ -144,7 +144,7 @@ template <>
 struct FieldTraits<SpriteRef> {
     static constexpr const char* name = "sprite";
     static void load(SpriteRef& f, JsonView j, FieldContext& ctx);
-    static Value read(const SpriteRef& f) { return Value::of(f.name); }
+    static Value read(const SpriteRef& f) { return Value::of(f.name()); }
 };
 
 template <>

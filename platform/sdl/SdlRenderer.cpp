@@ -164,7 +164,7 @@ void SdlRenderer::drawWorld() {
 void SdlRenderer::drawSprite(const Sprite& sprite) {
     float nw = 0.0f;
     float nh = 0.0f;
-    if (!sprite.sprite || sprite.color.a <= 0.0f || !svgs_.naturalSize(sprite.sprite.name, nw, nh)) {
+    if (!sprite.sprite || sprite.color.a <= 0.0f || !svgs_.naturalSize(sprite.sprite.name(), nw, nh)) {
         return;
     }
     const WorldObject& o = sprite.object();
@@ -186,7 +186,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite) {
     if (angle == 0.0f && drawnAlike(sprite, w, h, flip) && drawExact(sprite, dst)) {
         return;
     }
-    SDL_Texture* t = svgs_.texture(sprite.sprite.name, w, h);
+    SDL_Texture* t = svgs_.texture(sprite.sprite.name(), w, h);
     if (t == nullptr) {
         return;
     }
@@ -213,7 +213,7 @@ bool SdlRenderer::drawnAlike(const Sprite& sprite, float w, float h, int flip) {
 // scaling and no modulation, and no blending at all when it is opaque.
 bool SdlRenderer::drawExact(const Sprite& sprite, const SDL_FRect& at) {
     const Sprite::Drawn& d = sprite.drawn;
-    SDL_Texture* t = svgs_.exact(sprite.sprite.name, d.w, d.h, d.rgba, d.flip);
+    SDL_Texture* t = svgs_.exact(sprite.sprite.name(), d.w, d.h, d.rgba, d.flip);
     if (t == nullptr) {
         return false;
     }
@@ -259,13 +259,13 @@ void SdlRenderer::drawParticlesAt(const ParticleEffect& effect, float ppu, const
     if (effect.sprite) {
         float nw = 0.0f;
         float nh = 0.0f;
-        if (!svgs_.naturalSize(effect.sprite.name, nw, nh)) {
+        if (!svgs_.naturalSize(effect.sprite.name(), nw, nh)) {
             return;
         }
         aspect = nh / nw;
         // One raster at the largest size the particles reach; smaller ones are drawn scaled down.
         const float largest = std::max(effect.startSize, effect.endSize) * ppu;
-        t = svgs_.texture(effect.sprite.name, largest, largest * aspect);
+        t = svgs_.texture(effect.sprite.name(), largest, largest * aspect);
     } else {
         t = dot();
     }
@@ -344,13 +344,13 @@ void SdlRenderer::drawImage(const Image& image, const UIRect& rect) {
     if (image.sprite) {
         float nw = 0.0f;
         float nh = 0.0f;
-        if (!svgs_.naturalSize(image.sprite.name, nw, nh)) {
+        if (!svgs_.naturalSize(image.sprite.name(), nw, nh)) {
             return;
         }
         if (image.preserveAspect) {
             dst = fitted(dst, nw, nh);
         }
-        t = svgs_.texture(image.sprite.name, dst.w, dst.h);
+        t = svgs_.texture(image.sprite.name(), dst.w, dst.h);
         if (t == nullptr) {
             return;
         }

@@ -17,7 +17,7 @@ protected:
         w.face->object().setPosition(p);
         w.frame();
     }
-    const std::string& shown() const { return w.face->rend->sprite.name; }
+    const std::string& shown() const { return w.face->rend->sprite.name(); }
 
     BossWorld w;
 };

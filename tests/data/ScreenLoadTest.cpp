@@ -65,7 +65,7 @@ TEST_F(ScreenLoad, GoodScreenSetsEveryFieldAndResolvesForwardReferences) {
     EXPECT_EQ(g->label, "hi");
     EXPECT_EQ(g->offset, Vec3(1, 2, 3));
     EXPECT_EQ(g->tint, (Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
-    EXPECT_EQ(g->sprite.name, "ui/star");
+    EXPECT_EQ(g->sprite.name(), "ui/star");
     EXPECT_EQ(g->clip.name, "pop");
     EXPECT_EQ(g->spawn, loader.findTemplate("Coin"));
     EXPECT_EQ(g->target, goal);

@@ -65,7 +65,7 @@ TEST_F(AnotherTrafficTest, EachTripTakesOneOfTheLooks) {
     std::set<std::string> looks;
     for (int i = 0; i < 16; ++i) {
         AnotherTraffic* t = send(Vec3{});
-        looks.insert(t->rend->sprite.name);
+        looks.insert(t->rend->sprite.name());
         t->onEndTouch(w.tagged("Boundary"));
     }
     EXPECT_EQ(looks, (std::set<std::string>{"traffic/red", "traffic/blue"}));

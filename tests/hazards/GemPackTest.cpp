@@ -57,7 +57,7 @@ protected:
 
 TEST_F(GemPackTest, APackTakesOneOfItsLooksAndDrifts) {
     WorldObject* o = spawn(Vec3{1.0f, 2.0f, 0.0f});
-    const std::string look = o->getComponent<Sprite>()->sprite.name;
+    const std::string look = o->getComponent<Sprite>()->sprite.name();
     EXPECT_TRUE(std::set<std::string>(kLooks.begin(), kLooks.end()).count(look)) << look;
     w.frames(60);
     EXPECT_NEAR(o->position().y, 2.0f - 61.0f / 60.0f, 1e-3f);

@@ -30,9 +30,9 @@ TEST(TreesTest, EachActivationGivesEveryTreeItsOwnRandomLook) {
         o->setActive(true);
         std::set<std::string> thisPass;
         for (const Sprite* rend : trees->rends) {
-            ASSERT_FALSE(rend->sprite.name.empty());
-            thisPass.insert(rend->sprite.name);
-            looks.insert(rend->sprite.name);
+            ASSERT_FALSE(rend->sprite.name().empty());
+            thisPass.insert(rend->sprite.name());
+            looks.insert(rend->sprite.name());
         }
         treesDiffered = treesDiffered || thisPass.size() > 1;
         o->setActive(false);

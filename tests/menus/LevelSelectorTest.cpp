@@ -145,10 +145,10 @@ TEST(LevelSelector, BackAfterSeveralBrowsesStepsToTheStoredLevelAndItsColours) {
     w.start();
     browseTo(w, 3);
     ASSERT_EQ(w.selector().posNum, 4);
-    EXPECT_EQ(w.shop().balloonColorRends[0]->sprite.name, "look4");
+    EXPECT_EQ(w.shop().balloonColorRends[0]->sprite.name(), "look4");
     w.back();
     EXPECT_EQ(w.selector().posNum, 1);
-    EXPECT_EQ(w.shop().balloonColorRends[0]->sprite.name, "look1");
+    EXPECT_EQ(w.shop().balloonColorRends[0]->sprite.name(), "look1");
     EXPECT_TRUE(w.selector().okBtn->interactable);
     EXPECT_EQ(w.shownStars(), 5);
     EXPECT_EQ(w.prefs.getInt(PrefKeys::Lvl), 1);

@@ -212,7 +212,7 @@ TEST(PreviewController, PreviewsWearTheLevelsColoursOnTheFirstFourFlamesAndTheEn
     w.prefs.setInt(PrefKeys::Lvl, 4);
     w.start();
     const PreviewController& shop = w.shop();
-    EXPECT_EQ(shop.balloonColorRends[0]->sprite.name, "look4");
+    EXPECT_EQ(shop.balloonColorRends[0]->sprite.name(), "look4");
     for (const auto* flames : {&shop.engine01, &shop.engine10}) {
         for (size_t n = 0; n < 4; ++n) {
             EXPECT_EQ((*flames)[n]->startColor, shop.colors[4][0]);

@@ -17,7 +17,7 @@ void openUpgrades(W& w) {
 int filledPips(const UpgradeBtn& b) {
     int n = 0;
     for (const Image* pip : b.lvls) {
-        n += pip->sprite.name == "pip-full" ? 1 : 0;
+        n += pip->sprite.name() == "pip-full" ? 1 : 0;
     }
     return n;
 }

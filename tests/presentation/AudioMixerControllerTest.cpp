@@ -92,7 +92,7 @@ protected:
 
     bool state(const SwitchView& s) { return controller->*s.state; }
     const std::string& shown(const SwitchView& s) {
-        return controller->audioBtns[static_cast<size_t>(s.button)]->sprite.name;
+        return controller->audioBtns[static_cast<size_t>(s.button)]->sprite.name();
     }
     void expectOn(const SwitchView& s, bool on) {
         SCOPED_TRACE(s.name);

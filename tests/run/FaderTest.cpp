@@ -13,7 +13,7 @@ class FaderTest : public ::testing::Test {
 protected:
     void expectLook(const std::string& look) {
         for (int n = 0; n < TinyGame::kClouds; ++n) {
-            EXPECT_EQ(game.cloud(n)->sprite.name, look) << "cloud " << n;
+            EXPECT_EQ(game.cloud(n)->sprite.name(), look) << "cloud " << n;
         }
     }
 
@@ -57,7 +57,7 @@ TEST_F(FaderTest, ALevelBeyondTheLooksLeavesTheCloudsAsTheyAre) {
         game.restart(kMenu);
         game.prefs.setInt(PrefKeys::Lvl, lvl);
         game.prefs.setInt(PrefKeys::FirstStart, 1);
-        const std::string before = game.cloud(0)->sprite.name;
+        const std::string before = game.cloud(0)->sprite.name();
         game.frames(1);
         expectLook(before);
         Fader::instance->FadeIn();
