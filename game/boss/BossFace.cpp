@@ -3,6 +3,8 @@
 #include "platform/media/Sprite.h"
 #include "platform/world/WorldObject.h"
 
+#include <algorithm>
+
 namespace updraft {
 
 namespace {
@@ -14,6 +16,11 @@ constexpr float kAhead = 0.5f;
 
 void BossFace::onCreated() {
     registerInstance();
+}
+
+// Room for any of the sets, so that changing mood in the fight only copies names.
+void BossFace::reserveRoom() {
+    currentFace.reserve(std::max({face01.size(), face02.size(), face03.size()}));
 }
 
 void BossFace::checkLoaded(std::vector<std::string>& problems) const {

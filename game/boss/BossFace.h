@@ -26,6 +26,7 @@ public:
     int oldFace = 0;
 
     void onCreated() override;
+    void reserveRoom() override;
     void onActivated() override;
     void onFrame() override;
     void checkLoaded(std::vector<std::string>& problems) const override;

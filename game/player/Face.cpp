@@ -10,6 +10,8 @@
 #include "platform/world/Time.h"
 #include "platform/world/WorldObject.h"
 
+#include <algorithm>
+
 namespace updraft {
 
 namespace {
@@ -42,6 +44,16 @@ void Face::onCreated() {
     if (!anotherTrFaces) {
         registerInstance();
     }
+}
+
+// The style is chosen on the first frame in play, which for a pooled traffic balloon comes long after it
+// was made.
+void Face::reserveRoom() {
+    size_t largest = 0;
+    for (const auto set : kSets) {
+        largest = std::max(largest, (this->*set).size());
+    }
+    faces.reserve(largest);
 }
 
 void Face::checkLoaded(std::vector<std::string>& problems) const {

@@ -40,6 +40,7 @@ public:
     int anotherFaceNumber = 0;
 
     void onCreated() override;
+    void reserveRoom() override;
     void onFirstFrame() override;
     void onBeginTouch(WorldObject& other) override;
     void onEndTouch(WorldObject& other) override;

@@ -31,6 +31,8 @@ void ObjectBuilder::fill(WorldObject& object, const ObjectDesc& desc, WorldObjec
     object.setLocalPosition(desc.position);
     object.setLocalRotation(desc.rotation);
     object.setLocalScale(desc.scale);
+    object.reserve(object.components().size() + desc.components.size(),
+                   object.children().size() + desc.children.size());
     for (const ComponentDesc& c : desc.components) {
         addComponent(object, c, base);
     }
@@ -57,6 +59,7 @@ void ObjectBuilder::addComponent(WorldObject& object, const ComponentDesc& desc,
     base_ = base;
     screenReferenceSkipped_ = false;
     loadFields(*c, desc);
+    c->reserveRoom();
     field_ = nullptr;
     base_ = nullptr;
     // A component that names objects of the screen is checked as a whole where a screen uses it.

@@ -15,6 +15,17 @@ void Animator::checkLoaded(std::vector<std::string>& out) const {
     out.insert(out.end(), found.begin(), found.end());
 }
 
+// The track targets are first looked up when the animator first poses, often long after the object was
+// made (a pooled copy waits in its queue, a wave's object stays inactive until its wave).
+void Animator::reserveRoom() {
+    size_t tracks = 0;
+    for (const AnimatorState& s : states) {
+        tracks += s.tracks.size();
+    }
+    targets_.reserve(tracks);
+    stateStarts_.reserve(states.size());
+}
+
 void Animator::onActivated() {
     int start = initialState.empty() ? (states.empty() ? -1 : 0) : stateIndex(initialState);
     if (start >= 0) {

@@ -27,6 +27,7 @@ public:
     AnimatorParameters parameters;
 
     void checkLoaded(std::vector<std::string>& problems) const override;
+    void reserveRoom() override;
     void onActivated() override;
     void onFrame() override;
 

@@ -52,6 +52,7 @@ public:
 
     ParticleEffect();
 
+    void reserveRoom() override { reserve(); }
     void onActivated() override;
     void onDeactivated() override;
     void onFrame() override;

@@ -41,6 +41,9 @@ public:
     // Problems a screen file cannot show field by field, such as names inside the component that must
     // refer to each other; the loader reports each as an error once all fields are loaded.
     virtual void checkLoaded(std::vector<std::string>& /*problems*/) const {}
+    // Called by the builder once the fields are loaded, before any hook: gives the lists that the hooks
+    // fill later the room the fields call for, so that the object's first use in play does not allocate.
+    virtual void reserveRoom() {}
 
     WorldObject& object() const { return *object_; }
     World& world() const;

@@ -210,6 +210,11 @@ void WorldObject::attach(std::unique_ptr<Component> component, bool stepsEachFra
     }
 }
 
+void WorldObject::reserve(size_t components, size_t children) {
+    components_.reserve(components);
+    children_.reserve(children);
+}
+
 void WorldObject::keepAcrossLoads() {
     if (parent_ != nullptr) {
         setParent(nullptr);

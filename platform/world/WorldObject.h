@@ -117,6 +117,8 @@ public:
         }
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Room for this many components and children in all, for a builder that knows them beforehand.
+    void reserve(size_t components, size_t children);
 
     // Objects that live on when another screen is loaded (root objects only: the object is moved to
     // the root).
