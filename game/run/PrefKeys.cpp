@@ -2,6 +2,7 @@
 
 #include "platform/prefs/PrefStore.h"
 
+#include <array>
 #include <map>
 
 namespace updraft::PrefKeys {
@@ -15,6 +16,17 @@ std::string styleOwn(int style) {
 }
 
 const std::string& achievementCounter(int index) {
+    // The game's own achievements' keys are all made on the first call, before play counts any.
+    static const std::array<std::string, 18> known = [] {
+        std::array<std::string, 18> made;
+        for (size_t n = 0; n < made.size(); ++n) {
+            made[n] = "AchievementCounter" + std::to_string(n);
+        }
+        return made;
+    }();
+    if (index >= 0 && static_cast<size_t>(index) < known.size()) {
+        return known[static_cast<size_t>(index)];
+    }
     static std::map<int, std::string> keys;
     auto it = keys.find(index);
     if (it == keys.end()) {

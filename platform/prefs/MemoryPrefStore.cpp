@@ -4,7 +4,7 @@ namespace updraft {
 
 template <typename T>
 T MemoryPrefStore::get(const std::string& key, T defaultValue) const {
-    const auto found = values_.find(key);
+    const auto found = values_.find(std::string_view(key));
     if (found == values_.end()) {
         return defaultValue;
     }
@@ -17,7 +17,7 @@ int MemoryPrefStore::getInt(const std::string& key, int defaultValue) {
 }
 
 void MemoryPrefStore::setInt(const std::string& key, int value) {
-    values_.insert_or_assign(key, value);
+    set(key, value);
 }
 
 float MemoryPrefStore::getFloat(const std::string& key, float defaultValue) {
@@ -25,11 +25,20 @@ float MemoryPrefStore::getFloat(const std::string& key, float defaultValue) {
 }
 
 void MemoryPrefStore::setFloat(const std::string& key, float value) {
-    values_.insert_or_assign(key, value);
+    set(key, value);
+}
+
+void MemoryPrefStore::set(const std::string& key, PrefValue value) {
+    const auto found = values_.find(std::string_view(key));
+    if (found != values_.end()) {
+        found->second = value;
+        return;
+    }
+    values_.emplace(std::string_view(key), value);
 }
 
 bool MemoryPrefStore::hasKey(const std::string& key) {
-    return values_.contains(key);
+    return values_.contains(std::string_view(key));
 }
 
 void MemoryPrefStore::deleteAll() {

@@ -169,5 +169,34 @@ TEST(PrefStoreCurrentTest, FallsBackToAnInMemoryStoreUntilOneIsSet) {
     fallback.deleteAll();
 }
 
+// The entries live in room set aside with the store until it is full; the keys past it, and those written
+// again after a delete, must keep their values as well as the first.
+TEST(MemoryPrefStoreTest, KeysPastTheSetAsideRoomKeepTheirValuesThroughDeleteAll) {
+    MemoryPrefStore store;
+    const auto key = [](int n) { return "AchievementCounterWithALongName" + std::to_string(n); };
+    const int keys = static_cast<int>(MemoryPrefStore::kRoomBytes / 16);
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 0; n < keys; ++n) {
+            if (n % 2 == 0) {
+                store.setInt(key(n), n + round);
+            } else {
+                store.setFloat(key(n), static_cast<float>(n));
+            }
+        }
+        store.setInt(key(0), -1);
+        EXPECT_EQ(store.getInt(key(0)), -1);
+        for (int n = 1; n < keys; ++n) {
+            ASSERT_TRUE(store.hasKey(key(n))) << n;
+            if (n % 2 == 0) {
+                EXPECT_EQ(store.getInt(key(n)), n + round) << n;
+            } else {
+                EXPECT_EQ(store.getFloat(key(n)), static_cast<float>(n)) << n;
+            }
+        }
+        store.deleteAll();
+        EXPECT_FALSE(store.hasKey(key(keys - 1)));
+    }
+}
+
 } // namespace
 } // namespace updraft
