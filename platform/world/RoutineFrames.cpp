@@ -1,6 +1,7 @@
 #include "platform/world/RoutineFrames.h"
 
 #include <array>
+#include <cstddef>
 #include <new>
 
 namespace updraft {
@@ -21,6 +22,18 @@ std::array<FreeFrame*, kClasses>& freeLists() {
 size_t classOf(size_t size) {
     return (size + RoutineFrames::kGranule - 1) / RoutineFrames::kGranule - 1;
 }
+
+// The next unused bytes of the store, or null when it cannot give that many.
+void* cutFromStore(size_t bytes) {
+    alignas(RoutineFrames::kGranule) static std::array<std::byte, RoutineFrames::kStoreBytes> store;
+    static size_t used = 0;
+    if (store.size() - used < bytes) {
+        return nullptr;
+    }
+    void* frame = store.data() + used;
+    used += bytes;
+    return frame;
+}
 } // namespace
 
 void* RoutineFrames::take(size_t size) {
@@ -34,7 +47,11 @@ void* RoutineFrames::take(size_t size) {
         head = frame->next;
         return frame;
     }
-    return ::operator new((c + 1) * kGranule);
+    const size_t bytes = (c + 1) * kGranule;
+    if (void* frame = cutFromStore(bytes)) {
+        return frame;
+    }
+    return ::operator new(bytes);
 }
 
 void RoutineFrames::give(void* frame, size_t size) noexcept {
