@@ -430,6 +430,11 @@ void World::changeScreen() {
         }
     }
     removeDoomed();
+    // Room for more than a busy screen ever has at once, so that these lists do not grow in play.
+    roots_.reserve(1024);
+    doomed_.reserve(64);
+    delayed_.reserve(256);
+    routines_.reserve(256);
     screen_ = index;
     if (screenLoader_) {
         beginBatch();
@@ -449,6 +454,11 @@ void World::removeDoomed() {
         doomed.swap(doomed_);
         for (WorldObject* o : doomed) {
             deleteObject(o);
+        }
+        // The list keeps its room for the next frame's destructions.
+        if (doomed_.empty()) {
+            doomed.clear();
+            doomed_.swap(doomed);
         }
     }
 }
