@@ -4,12 +4,22 @@
 #include "platform/media/Text.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstddef>
 
 namespace updraft {
 
+namespace {
+
+constexpr size_t kLineRoom = 64;
+
+} // namespace
+
 void InfoTextPopUp::onCreated() {
     registerInstance();
+    // Room for the longest line the game announces, so that showing one in play only copies it.
+    if (text != nullptr) {
+        text->text.reserve(kLineRoom);
+    }
 }
 
 void InfoTextPopUp::checkLoaded(std::vector<std::string>& problems) const {
@@ -26,9 +36,9 @@ void InfoTextPopUp::checkLoaded(std::vector<std::string>& problems) const {
     }
 }
 
-void InfoTextPopUp::ShowPopUpText(std::string currentText, bool longer) {
+void InfoTextPopUp::ShowPopUpText(std::string_view currentText, bool longer) {
     if (text != nullptr) {
-        text->text = std::move(currentText);
+        text->text.assign(currentText);
     }
     if (anim != nullptr) {
         anim->Play(longer ? "PopUpLong" : "PopUp");

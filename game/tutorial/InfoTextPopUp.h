@@ -4,6 +4,7 @@
 #include "platform/world/SingleInstance.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace updraft {
@@ -22,7 +23,7 @@ public:
     void onCreated() override;
     void checkLoaded(std::vector<std::string>& problems) const override;
 
-    void ShowPopUpText(std::string currentText, bool longer);
+    void ShowPopUpText(std::string_view currentText, bool longer);
 };
 
 } // namespace updraft

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -263,6 +264,12 @@ template <>
 struct ArgTraits<std::string> {
     static constexpr Value::Kind kind = Value::Kind::String;
     static std::string get(const Value& v) { return v.s; }
+};
+// A text argument read in place: the call's arguments outlive the call.
+template <>
+struct ArgTraits<std::string_view> {
+    static constexpr Value::Kind kind = Value::Kind::String;
+    static std::string_view get(const Value& v) { return v.s; }
 };
 template <>
 struct ArgTraits<Vec3> {
