@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <utility>
 
 namespace updraft {
 
@@ -11,6 +13,11 @@ namespace {
 
 constexpr uint64_t kUnusedTextFrames = 60;
 constexpr uint64_t kUnusedFontFrames = 600;
+// Entries made with the cache for the texts that come and go in play (a score, a counter) before the
+// first unused ones are dropped, and the room their strings get: a font path and a line.
+constexpr int kSpareTexts = 32;
+constexpr size_t kFontPathRoom = 256;
+constexpr size_t kTextRoom = 64;
 
 int wrappedAlign(FontCache::Align align) {
     switch (align) {
@@ -29,6 +36,23 @@ int wrappedAlign(FontCache::Align align) {
 FontCache::FontCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         std::fprintf(stderr, "text: cannot start SDL_ttf: %s\n", TTF_GetError());
+    }
+    stockSpareTexts();
+}
+
+// A map hands out entries only through insertion, so the spares are made in a map of their own; each has
+// a different size to be a different key.
+void FontCache::stockSpareTexts() {
+    Texts made;
+    for (int n = 0; n < kSpareTexts; ++n) {
+        StoredTextKey key{std::string(), n, 0, 0, Align::Left, std::string()};
+        key.font.reserve(kFontPathRoom);
+        key.text.reserve(kTextRoom);
+        made.emplace(std::move(key), TextEntry{});
+    }
+    spareTexts_.reserve(2 * kSpareTexts);
+    while (!made.empty()) {
+        spareTexts_.push_back(made.extract(made.begin()));
     }
 }
 

@@ -86,6 +86,7 @@ private:
     };
 
     TTF_Font* font(const std::string& path, int pixelSize);
+    void stockSpareTexts();
 
     using Texts = std::map<StoredTextKey, TextEntry, TextLess>;
 
