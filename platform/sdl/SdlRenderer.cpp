@@ -79,6 +79,7 @@ void SdlRenderer::draw(World& world) {
     std::sort(worldItems_.begin(), worldItems_.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
+    wantRasters();
     drawWorld();
     drawUI();
     drawOverlays();
@@ -151,6 +152,34 @@ void SdlRenderer::setColor(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, s.a);
 }
 
+// The frame's sprites and images are looked over before anything is drawn, so that the rasters they
+// lack are made together (a screen's first frame lacks them all).
+void SdlRenderer::wantRasters() {
+    for (const WorldItem& item : worldItems_) {
+        Placed p;
+        if (item.sprite == nullptr || !place(*item.sprite, p)) {
+            continue;
+        }
+        const std::string& name = item.sprite->sprite.name();
+        if (!(p.angle == 0.0f && alike(p.now, item.sprite->drawn) &&
+              svgs_.wantExact(name, p.now.w, p.now.h, p.now.rgba, p.now.flip))) {
+            svgs_.want(name, p.dst.w, p.dst.h);
+        }
+    }
+    for (const WorldObject* o : widgets_) {
+        const auto* rect = o->getComponent<UIRect>();
+        for (const auto& c : o->components()) {
+            const auto* image = dynamic_cast<const Image*>(c.get());
+            Color color;
+            SDL_FRect dst;
+            if (image != nullptr && image->isLive() && image->sprite && place(*image, *rect, color, dst)) {
+                svgs_.want(image->sprite.name(), dst.w, dst.h);
+            }
+        }
+    }
+    svgs_.makeWanted();
+}
+
 void SdlRenderer::drawWorld() {
     for (const WorldItem& item : worldItems_) {
         if (item.sprite != nullptr) {
@@ -161,11 +190,11 @@ void SdlRenderer::drawWorld() {
     }
 }
 
-void SdlRenderer::drawSprite(const Sprite& sprite) {
+bool SdlRenderer::place(const Sprite& sprite, Placed& out) {
     float nw = 0.0f;
     float nh = 0.0f;
     if (!sprite.sprite || sprite.color.a <= 0.0f || !svgs_.naturalSize(sprite.sprite.name(), nw, nh)) {
-        return;
+        return false;
     }
     const WorldObject& o = sprite.object();
     const Vec3 scale = o.lossyScale();
@@ -177,36 +206,49 @@ void SdlRenderer::drawSprite(const Sprite& sprite) {
     const float reach = 0.5f * std::hypot(w, h);
     if (w < 0.5f || h < 0.5f || c.x + reach < box_.x() || c.x - reach > box_.x() + box_.width() ||
         c.y + reach < box_.y() || c.y - reach > box_.y() + box_.height()) {
+        return false;
+    }
+    out.flip = ((sprite.flipX != (scale.x < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
+               ((sprite.flipY != (scale.y < 0.0f)) ? SDL_FLIP_VERTICAL : 0);
+    out.angle = o.rotation();
+    out.dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    const SDL_Color s = sdlColor(sprite.color);
+    // Whole pixels as SDL's software renderer cuts a drawn rectangle down to them.
+    out.now = {static_cast<int>(w), static_cast<int>(h),
+               static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 |
+                   static_cast<uint32_t>(s.b) << 8 | s.a,
+               out.flip};
+    return true;
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite) {
+    Placed p;
+    if (!place(sprite, p)) {
         return;
     }
-    const int flip = ((sprite.flipX != (scale.x < 0.0f)) ? SDL_FLIP_HORIZONTAL : 0) |
-                     ((sprite.flipY != (scale.y < 0.0f)) ? SDL_FLIP_VERTICAL : 0);
-    const float angle = o.rotation();
-    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-    if (angle == 0.0f && drawnAlike(sprite, w, h, flip) && drawExact(sprite, dst)) {
+    if (p.angle == 0.0f && drawnAlike(sprite, p.now) && drawExact(sprite, p.dst)) {
         return;
     }
-    SDL_Texture* t = svgs_.texture(sprite.sprite.name(), w, h);
+    SDL_Texture* t = svgs_.texture(sprite.sprite.name(), p.dst.w, p.dst.h);
     if (t == nullptr) {
         return;
     }
     setColor(t, sprite.color);
     // World angles turn anticlockwise with y up; SDL's turn clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, t, nullptr, &p.dst, -p.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(p.flip));
 }
 
-bool SdlRenderer::drawnAlike(const Sprite& sprite, float w, float h, int flip) {
-    const SDL_Color s = sdlColor(sprite.color);
-    // Whole pixels as SDL's software renderer cuts a drawn rectangle down to them.
-    const Sprite::Drawn now{static_cast<int>(w), static_cast<int>(h),
-                            static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 |
-                                static_cast<uint32_t>(s.b) << 8 | s.a,
-                            flip};
-    // A sprite never drawn before is taken to stay as it is, as most do: the first frame of a screen then
-    // rasterises it once, not once at a rounded size and again at its own.
-    const bool alike = now == sprite.drawn || sprite.drawn.w == 0;
+// A sprite never drawn before is taken to stay as it is, as most do: the first frame of a screen then
+// rasterises it once, not once at a rounded size and again at its own.
+bool SdlRenderer::alike(const Sprite::Drawn& now, const Sprite::Drawn& last) {
+    return now == last || last.w == 0;
+}
+
+bool SdlRenderer::drawnAlike(const Sprite& sprite, const Sprite::Drawn& now) {
+    const bool same = alike(now, sprite.drawn);
     sprite.drawn = now;
-    return alike;
+    return same;
 }
 
 // A sprite drawn alike frame after frame is copied from a raster of exactly its size and colour: no
@@ -334,22 +376,33 @@ void SdlRenderer::drawUI() {
     }
 }
 
-void SdlRenderer::drawImage(const Image& image, const UIRect& rect) {
-    const Color color = widgetShade(image.object(), image.color);
-    SDL_FRect dst = toTarget(rect.screenRect());
+bool SdlRenderer::place(const Image& image, const UIRect& rect, Color& color, SDL_FRect& dst) {
+    color = widgetShade(image.object(), image.color);
+    dst = toTarget(rect.screenRect());
     if (color.a <= 0.0f || dst.w < 0.5f || dst.h < 0.5f) {
-        return;
+        return false;
     }
-    SDL_Texture* t = nullptr;
     if (image.sprite) {
         float nw = 0.0f;
         float nh = 0.0f;
         if (!svgs_.naturalSize(image.sprite.name(), nw, nh)) {
-            return;
+            return false;
         }
         if (image.preserveAspect) {
             dst = fitted(dst, nw, nh);
         }
+    }
+    return true;
+}
+
+void SdlRenderer::drawImage(const Image& image, const UIRect& rect) {
+    Color color;
+    SDL_FRect dst;
+    if (!place(image, rect, color, dst)) {
+        return;
+    }
+    SDL_Texture* t = nullptr;
+    if (image.sprite) {
         t = svgs_.texture(image.sprite.name(), dst.w, dst.h);
         if (t == nullptr) {
             return;

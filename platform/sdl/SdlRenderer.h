@@ -2,10 +2,13 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
+#include "platform/media/Sprite.h"
 #include "platform/media/UIRect.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SvgCache.h"
+
+#include <SDL_rect.h>
 
 #include <cstddef>
 #include <map>
@@ -15,14 +18,12 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-struct SDL_FRect;
 
 namespace updraft {
 
 class Image;
 class Overlay;
 class ParticleEffect;
-class Sprite;
 class Text;
 class World;
 class WorldObject;
@@ -53,9 +54,22 @@ private:
     void beginFrame();
     void collect(const WorldObject& object);
     void drawWorld();
+    // Where and how a sprite is drawn this frame; false when it is not drawn at all.
+    struct Placed {
+        SDL_FRect dst;
+        float angle;
+        int flip;
+        Sprite::Drawn now;
+    };
+    bool place(const Sprite& sprite, Placed& out);
+    // The shade and the box an image is drawn with; false when it is not drawn at all.
+    bool place(const Image& image, const UIRect& rect, Color& color, SDL_FRect& dst);
+    void wantRasters();
     void drawSprite(const Sprite& sprite);
-    // Notes how the sprite is drawn now; true when it was drawn just so the last time.
-    static bool drawnAlike(const Sprite& sprite, float w, float h, int flip);
+    // True when a sprite drawn as `now` may use the raster of exactly its size it was last drawn with.
+    static bool alike(const Sprite::Drawn& now, const Sprite::Drawn& last);
+    // Notes how the sprite is drawn now; true when it was drawn alike the last time.
+    static bool drawnAlike(const Sprite& sprite, const Sprite::Drawn& now);
     bool drawExact(const Sprite& sprite, const SDL_FRect& at);
     void drawParticles(const ParticleEffect& effect);
     void drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect);

@@ -7,18 +7,22 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace updraft {
 
 namespace {
 
 constexpr uint64_t kUnusedFrames = 120;
+// Threads that rasterise a frame's wanted sprites, the drawing thread among them.
+constexpr unsigned kMaxRasterThreads = 8;
 
 // The value of attribute `name` inside the tag text, "" when it is absent. The name must start the
 // attribute, so "width" does not match "stroke-width".
@@ -54,6 +58,26 @@ bool positiveNumber(const std::string& text, float& out) {
     rest.erase(std::remove_if(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c); }),
                rest.end());
     return (rest.empty() || rest == "px") && std::isfinite(out) && out > 0.0f;
+}
+
+// SDL fills a few process-wide values on their first use without a lock (the CPU's features and the
+// blitters and stretchers chosen by them); a conversion and a stretch like a raster's, made here on
+// the drawing thread once, fill them before rasters are made on several threads at a time.
+void fillSdlLazyValues() {
+    static const bool filled = [] {
+        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* argb =
+            rgba != nullptr ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (argb != nullptr && half != nullptr) {
+            SDL_SoftStretchLinear(argb, nullptr, half, nullptr);
+        }
+        SDL_FreeSurface(half);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(rgba);
+        return true;
+    }();
+    static_cast<void>(filled);
 }
 
 } // namespace
@@ -160,20 +184,8 @@ SDL_Texture* SvgCache::texture(const std::string& name, float w, float h) {
     if (sprite < 0) {
         return nullptr;
     }
-    const Size& size = sprites_[static_cast<size_t>(sprite)].size;
-    // The raster keeps the SVG's aspect; it is made large enough in both directions for a stretched
-    // sprite, and drawn scaled down in the other.
-    const float scale = std::max(w / size.w, h / size.h);
-    const Key key{sprite, rasterSide(size.w * scale), rasterSide(size.h * scale), 0xffffffffu, 0, false};
-    if (SDL_Texture* t = find(key)) {
-        return t;
-    }
-    SDL_Surface* surface = rasterizeSprite(sprite, key.w, key.h);
-    if (surface == nullptr) {
-        reportOnce(name, std::string("cannot rasterise it: ") + SDL_GetError());
-        return nullptr;
-    }
-    return keep(key, surface, false);
+    const Key key = textureKey(sprite, w, h);
+    return findOrMake(name, key);
 }
 
 SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgba, int flip) {
@@ -182,16 +194,98 @@ SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgb
         return nullptr;
     }
     const Key key{sprite, w, h, rgba, flip, true};
+    return findOrMake(name, key);
+}
+
+SDL_Texture* SvgCache::findOrMake(const std::string& name, const Key& key) {
     if (SDL_Texture* t = find(key)) {
         return t;
     }
-    SDL_Surface* surface = rasterizeCovering(sprite, w, h);
-    if (surface == nullptr) {
+    Wanted made{key, nullptr, false};
+    make(made);
+    if (made.surface == nullptr) {
         reportOnce(name, std::string("cannot rasterise it: ") + SDL_GetError());
         return nullptr;
     }
-    const bool opaque = SurfacePixels::tintAndFlip(surface, rgba, flip);
-    return keep(key, surface, opaque);
+    return keep(key, made.surface, made.opaque);
+}
+
+// The raster keeps the SVG's aspect; it is made large enough in both directions for a stretched sprite,
+// and drawn scaled down in the other.
+SvgCache::Key SvgCache::textureKey(int sprite, float w, float h) const {
+    const Size& size = sprites_[static_cast<size_t>(sprite)].size;
+    const float scale = std::max(w / size.w, h / size.h);
+    return {sprite, rasterSide(size.w * scale), rasterSide(size.h * scale), 0xffffffffu, 0, false};
+}
+
+void SvgCache::want(const std::string& name, float w, float h) {
+    const int sprite = spriteOf(name);
+    if (sprite >= 0) {
+        addWanted(textureKey(sprite, w, h));
+    }
+}
+
+bool SvgCache::wantExact(const std::string& name, int w, int h, uint32_t rgba, int flip) {
+    const int sprite = spriteOf(name);
+    if (sprite < 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        return false;
+    }
+    addWanted({sprite, w, h, rgba, flip, true});
+    return true;
+}
+
+void SvgCache::addWanted(const Key& key) {
+    if (textures_.find(key) != textures_.end() ||
+        std::any_of(wanted_.begin(), wanted_.end(), [&key](const Wanted& x) { return x.key == key; })) {
+        return;
+    }
+    wanted_.push_back({key, nullptr, false});
+}
+
+void SvgCache::make(Wanted& wanted) const {
+    const Key& key = wanted.key;
+    if (!key.exact) {
+        wanted.surface = rasterizeSprite(key.sprite, key.w, key.h);
+        return;
+    }
+    wanted.surface = rasterizeCovering(key.sprite, key.w, key.h);
+    if (wanted.surface != nullptr) {
+        wanted.opaque = SurfacePixels::tintAndFlip(wanted.surface, key.rgba, key.flip);
+    }
+}
+
+void SvgCache::makeWanted() {
+    // One raster is made where it is asked for, as it would be without asking ahead.
+    if (wanted_.size() > 1) {
+        // The largest first, so that no thread is left with a large one when the others are done.
+        std::sort(wanted_.begin(), wanted_.end(),
+                  [](const Wanted& a, const Wanted& b) { return a.key.w * a.key.h > b.key.w * b.key.h; });
+        fillSdlLazyValues();
+        std::atomic<size_t> next{0};
+        const auto work = [this, &next] {
+            for (size_t i = next++; i < wanted_.size(); i = next++) {
+                make(wanted_[i]);
+            }
+        };
+        const unsigned threads = std::min({std::max(1u, std::thread::hardware_concurrency()),
+                                           kMaxRasterThreads, static_cast<unsigned>(wanted_.size())});
+        std::vector<std::thread> helpers;
+        helpers.reserve(threads - 1);
+        for (unsigned i = 1; i < threads; ++i) {
+            helpers.emplace_back(work);
+        }
+        work();
+        for (std::thread& t : helpers) {
+            t.join();
+        }
+        // Textures are made on the drawing thread: the renderer is not to be used from others.
+        for (const Wanted& made : wanted_) {
+            if (made.surface != nullptr) {
+                keep(made.key, made.surface, made.opaque);
+            }
+        }
+    }
+    wanted_.clear();
 }
 
 SDL_Texture* SvgCache::find(const Key& key) {
@@ -205,7 +299,7 @@ SDL_Texture* SvgCache::find(const Key& key) {
 
 // Rasterised large enough in both directions, then scaled to exactly w x h (once, here, rather than at
 // every draw).
-SDL_Surface* SvgCache::rasterizeCovering(int sprite, int w, int h) {
+SDL_Surface* SvgCache::rasterizeCovering(int sprite, int w, int h) const {
     const Sprite& s = sprites_[static_cast<size_t>(sprite)];
     const float scale = std::max(static_cast<float>(w) / s.size.w, static_cast<float>(h) / s.size.h);
     const int rw = std::max(w, std::min(kMaxSide, static_cast<int>(std::ceil(s.size.w * scale))));

@@ -35,6 +35,14 @@ public:
     // The width and height the SVG file states; false when it cannot be read.
     bool naturalSize(const std::string& name, float& w, float& h);
 
+    // Asks ahead for what texture() and exact() will be asked with this frame: makeWanted() then
+    // rasterises every raster not yet made side by side on several threads (a screen's first frame
+    // needs dozens), and the calls that follow find them made. A raster that fails is left for the
+    // call itself to make and report. wantExact() is false where exact() would give no raster.
+    void want(const std::string& name, float w, float h);
+    bool wantExact(const std::string& name, int w, int h, uint32_t rgba, int flip);
+    void makeWanted();
+
     // Drops every texture (the window changed size, or the device lost them).
     void clear();
     // Drops textures unused for a while; call once per drawn frame.
@@ -74,11 +82,21 @@ private:
         std::string svg;
     };
     using Textures = std::map<Key, Entry>;
+    struct Wanted {
+        Key key;
+        SDL_Surface* surface;
+        bool opaque;
+    };
 
     // The sprite's number, with its size read on first use; -1 when it cannot be read.
     int spriteOf(const std::string& name);
     SDL_Texture* find(const Key& key);
-    SDL_Surface* rasterizeCovering(int sprite, int w, int h);
+    SDL_Texture* findOrMake(const std::string& name, const Key& key);
+    Key textureKey(int sprite, float w, float h) const;
+    void addWanted(const Key& key);
+    // The raster for the key with its pixels ready for a texture; touches nothing but the sprite's text.
+    void make(Wanted& wanted) const;
+    SDL_Surface* rasterizeCovering(int sprite, int w, int h) const;
     SDL_Surface* rasterizeSprite(int sprite, int w, int h) const;
     SDL_Texture* keep(const Key& key, SDL_Surface* surface, bool opaque);
     std::string pathOf(const std::string& name) const;
@@ -92,6 +110,7 @@ private:
     std::map<std::string, int, std::less<>> ids_;
     std::vector<Sprite> sprites_;
     std::set<std::string> reported_;
+    std::vector<Wanted> wanted_;
     uint64_t frame_ = 0;
 };
 

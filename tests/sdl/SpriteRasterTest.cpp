@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace updraft {
 namespace {
@@ -32,6 +33,25 @@ SDL_Color pixelAt(SDL_Surface* s, float fx, float fy) {
     SDL_Color c{};
     SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
     return c;
+}
+
+// The texture's pixels, copied unblended onto a surface of its size.
+std::vector<Uint32> pixelsOf(SDL_Texture* t) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_DestroyRenderer(r);
+    std::vector<Uint32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&px[static_cast<size_t>(y) * static_cast<size_t>(w)],
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(w) * 4);
+    }
+    SDL_FreeSurface(s);
+    return px;
 }
 
 std::string readFile(const fs::path& p) {
@@ -107,6 +127,60 @@ TEST(SpriteRaster, DemoSpritesShowTheirColoursWhereExpected) {
     for (auto& [name, s] : rasters) {
         SDL_FreeSurface(s);
     }
+}
+
+// Rasters asked for ahead are made on several threads; they must come out as those made one at a time,
+// with every call answered, a repeated ask made once and an unreadable sprite still refused.
+TEST(SpriteRaster, RastersAskedForAheadAreTheOnesMadeOneAtATime) {
+    struct Ask {
+        const char* sprite;
+        bool exact;
+        int w, h;
+        uint32_t rgba;
+        int flip;
+    } asks[] = {
+        {"sky/day", false, 300, 600, 0, 0},
+        {"sky/day", true, 301, 599, 0xffffffffu, 0},
+        {"scenery/cloud-a", true, 120, 60, 0xffffffc0u, SDL_FLIP_HORIZONTAL},
+        {"scenery/cloud-a", true, 120, 60, 0xffffffc0u, SDL_FLIP_HORIZONTAL},
+        {"balloon/balloon", true, 82, 126, 0xff8080ffu, SDL_FLIP_VERTICAL},
+        {"ui/button", false, 216, 72, 0, 0},
+        {"ui/diamond", false, 22, 19, 0, 0},
+        {"ui/panel", true, 194, 234, 0xffffffffu, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
+        {"test/missing", false, 40, 40, 0, 0},
+    };
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        SvgCache ahead(renderer, kSprites.string());
+        SvgCache alone(renderer, kSprites.string());
+        const auto call = [](SvgCache& cache, const Ask& a) {
+            return a.exact ? cache.exact(a.sprite, a.w, a.h, a.rgba, a.flip)
+                           : cache.texture(a.sprite, static_cast<float>(a.w), static_cast<float>(a.h));
+        };
+        for (const Ask& a : asks) {
+            if (a.exact) {
+                EXPECT_EQ(ahead.wantExact(a.sprite, a.w, a.h, a.rgba, a.flip),
+                          a.sprite != std::string("test/missing"));
+            } else {
+                ahead.want(a.sprite, static_cast<float>(a.w), static_cast<float>(a.h));
+            }
+        }
+        ahead.makeWanted();
+        for (const Ask& a : asks) {
+            SDL_Texture* made = call(ahead, a);
+            SDL_Texture* one = call(alone, a);
+            ASSERT_EQ(made == nullptr, one == nullptr) << a.sprite;
+            if (made != nullptr) {
+                EXPECT_EQ(pixelsOf(made), pixelsOf(one)) << a.sprite << " at " << a.w << " x " << a.h;
+            }
+        }
+        EXPECT_EQ(call(ahead, asks[2]), call(ahead, asks[3])) << "one raster for an ask made twice";
+        EXPECT_EQ(call(ahead, asks[8]), nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST(SpriteRaster, ReadsTheSvgSizeFromItsAttributesOrViewBox) {
