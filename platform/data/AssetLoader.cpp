@@ -1,5 +1,6 @@
 #include "platform/data/AssetLoader.h"
 
+#include "platform/core/ParallelFor.h"
 #include "platform/data/DescriptionReader.h"
 #include "platform/data/JsonTemplate.h"
 #include "platform/data/JsonText.h"
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -21,6 +23,8 @@ namespace updraft {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr unsigned kMaxReadingThreads = 4;
+
 // The regular files of a folder, sorted; none when it cannot be read.
 std::vector<fs::path> filesIn(const fs::path& dir) {
     std::vector<fs::path> files;
@@ -97,21 +101,7 @@ bool AssetLoader::loadTemplates(std::vector<LoadError>& errors) {
     templates_.clear();
     templateFiles_.clear();
     sprites_.clear();
-    for (const fs::path& path : filesIn(fs::path(assetDir_) / "templates")) {
-        if (path.extension() != ".json") {
-            continue;
-        }
-        auto& slot = templateFiles_[path.stem().string()];
-        slot = std::make_unique<TemplateFile>();
-        TemplateFile& tf = *slot;
-        tf.file = displayName("templates/" + path.filename().string());
-        std::string text;
-        if (!readFile(path, text)) {
-            errors.push_back({tf.file, "", "cannot be read"});
-            continue;
-        }
-        tf.parsed = parseJsonText(text, tf.file, tf.json, errors);
-    }
+    readTemplateFiles(errors);
     for (auto& [name, tf] : templateFiles_) {
         std::string why;
         expandTemplate(name, why, errors);
@@ -123,6 +113,41 @@ bool AssetLoader::loadTemplates(std::vector<LoadError>& errors) {
     }
     dropRepeats(errors, before);
     return errors.size() == before;
+}
+
+// Reading and parsing the files is most of the work of loading templates, and each file's is its own,
+// so they are spread over threads; their problems are reported in the order of the files all the same.
+void AssetLoader::readTemplateFiles(std::vector<LoadError>& errors) {
+    struct Read {
+        fs::path path;
+        TemplateFile* into;
+        bool ok;
+        std::vector<LoadError> errors;
+    };
+    std::vector<Read> reads;
+    for (const fs::path& path : filesIn(fs::path(assetDir_) / "templates")) {
+        if (path.extension() == ".json") {
+            auto& slot = templateFiles_[path.stem().string()];
+            slot = std::make_unique<TemplateFile>();
+            slot->file = displayName("templates/" + path.filename().string());
+            reads.push_back({path, slot.get(), false, {}});
+        }
+    }
+    parallelFor(reads.size(), kMaxReadingThreads, [&reads](size_t i) {
+        Read& r = reads[i];
+        std::string text;
+        r.ok = readFile(r.path, text);
+        if (r.ok) {
+            r.into->parsed = parseJsonText(text, r.into->file, r.into->json, r.errors);
+        }
+    });
+    for (Read& r : reads) {
+        if (!r.ok) {
+            errors.push_back({r.into->file, "", "cannot be read"});
+        }
+        errors.insert(errors.end(), std::make_move_iterator(r.errors.begin()),
+                      std::make_move_iterator(r.errors.end()));
+    }
 }
 
 // The expanded description of a template, reading its file (and the files of the templates it uses)

@@ -61,6 +61,8 @@ private:
     // A template file as read, until its description is made.
     struct TemplateFile;
 
+    // Reads and parses every template file into templateFiles_.
+    void readTemplateFiles(std::vector<LoadError>& errors);
     const ObjectDesc* expandTemplate(const std::string& name, std::string& why,
                                      std::vector<LoadError>& errors);
     const ObjectDesc* readTemplateFile(const std::string& name, TemplateFile& tf, std::string& why,

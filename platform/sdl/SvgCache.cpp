@@ -1,5 +1,6 @@
 #include "platform/sdl/SvgCache.h"
 
+#include "platform/core/ParallelFor.h"
 #include "platform/data/AssetCatalog.h"
 #include "platform/sdl/SurfacePixels.h"
 
@@ -7,14 +8,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace updraft {
 
@@ -261,23 +260,7 @@ void SvgCache::makeWanted() {
         std::sort(wanted_.begin(), wanted_.end(),
                   [](const Wanted& a, const Wanted& b) { return a.key.w * a.key.h > b.key.w * b.key.h; });
         fillSdlLazyValues();
-        std::atomic<size_t> next{0};
-        const auto work = [this, &next] {
-            for (size_t i = next++; i < wanted_.size(); i = next++) {
-                make(wanted_[i]);
-            }
-        };
-        const unsigned threads = std::min({std::max(1u, std::thread::hardware_concurrency()),
-                                           kMaxRasterThreads, static_cast<unsigned>(wanted_.size())});
-        std::vector<std::thread> helpers;
-        helpers.reserve(threads - 1);
-        for (unsigned i = 1; i < threads; ++i) {
-            helpers.emplace_back(work);
-        }
-        work();
-        for (std::thread& t : helpers) {
-            t.join();
-        }
+        parallelFor(wanted_.size(), kMaxRasterThreads, [this](size_t i) { make(wanted_[i]); });
         // Textures are made on the drawing thread: the renderer is not to be used from others.
         for (const Wanted& made : wanted_) {
             if (made.surface != nullptr) {

@@ -55,6 +55,25 @@ protected:
     World world;
 };
 
+// The files are read on several threads: broken ones among many are still reported once each and in the
+// order of their names, and the sound ones still load.
+TEST_F(TemplateLoad, BrokenFilesAmongManyAreReportedInTheOrderOfTheirNames) {
+    Log expected;
+    for (char c = 'A'; c <= 'L'; ++c) {
+        const std::string name = std::string("Broken") + c;
+        assets.write("templates/" + name + ".json", c % 3 == 0 ? "{\"name\": }" : "[1,");
+        expected.push_back("assets/templates/" + name + ".json: line 1, column " + (c % 3 == 0 ? "10" : "4") +
+                           ": syntax error while parsing value - " +
+                           (c % 3 == 0 ? "unexpected '}'; expected '[', '{', or a literal"
+                                       : "unexpected end of input; expected '[', '{', or a literal"));
+    }
+    EXPECT_FALSE(loader.loadTemplates(errors));
+    EXPECT_EQ(messages(errors), expected);
+    for (const char* sound : {"Bird", "Flock", "Homing", "Sleeper"}) {
+        EXPECT_NE(loader.findTemplate(sound), nullptr) << sound;
+    }
+}
+
 TEST_F(TemplateLoad, CopiesTakeOverridesAndNameTheirOwnParts) {
     loadTemplates();
     loadScreen(R"({"objects": [
