@@ -91,8 +91,7 @@ uint64_t clockSeed() {
            (static_cast<uint64_t>(ticks.count()) << 17);
 }
 
-int play(updraft::SdlApp& app, int screen) {
-    updraft::Runtime runtime;
+int play(updraft::SdlApp& app, updraft::Runtime& runtime, int screen) {
     if (!updraft::startScreen(runtime, screen)) {
         std::fprintf(stderr, "updraft: screen %d did not start\n", screen);
         return 1;
@@ -125,11 +124,16 @@ int main(int argc, char** argv) {
     int code = 1;
     {
         updraft::SdlApp app;
+        // The templates are read while the window opens.
+        auto runtime = std::make_unique<updraft::Runtime>();
+        runtime->readTemplatesAhead();
         if (app.open()) {
             updraft::Services::install(updraft::ServiceSet::local(
                 servicesPath(prefsPath), std::make_unique<updraft::DesktopHost>(app.window())));
-            code = play(app, options.screen);
-            // The host refers to the window, which goes with the app.
+            code = play(app, *runtime, options.screen);
+            // The world goes before the services it may still call; the host refers to the window, which
+            // goes with the app.
+            runtime.reset();
             updraft::Services::reset();
         }
     }

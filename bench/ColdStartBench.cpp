@@ -29,13 +29,15 @@ void BM_ColdStart(benchmark::State& state) {
         registerEverything();
         Time::reset();
         PrefStore::setCurrent(&prefs);
+        // As the app does: the templates are read while the window opens.
+        auto runtime = std::make_unique<Runtime>();
+        runtime->readTemplatesAhead();
         auto app = std::make_unique<SdlApp>();
         if (!app->open()) {
             state.SkipWithError("no window");
             return;
         }
         Services::install(ServiceSet::local(":memory:", std::make_unique<HeadlessHost>()));
-        auto runtime = std::make_unique<Runtime>();
         if (!runtime->start(kMenu) || !app->frame(*runtime, 1.0f / 60.0f)) {
             state.SkipWithError("the menu did not start");
             return;

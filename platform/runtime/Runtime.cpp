@@ -38,9 +38,22 @@ Runtime::Runtime(std::string assetDir) : assets_(std::move(assetDir)) {
     world_.setScreenExists([this](int index) { return !assets_.screenFile(index).empty(); });
 }
 
+void Runtime::readTemplatesAhead() {
+    templatesRead_ = std::async(std::launch::async, [this] {
+        std::vector<LoadError> errors;
+        assets_.loadTemplates(errors);
+        return errors;
+    });
+}
+
 bool Runtime::start(int screen) {
     std::vector<LoadError> templateErrors;
-    if (!assets_.loadTemplates(templateErrors)) {
+    if (templatesRead_.valid()) {
+        templateErrors = templatesRead_.get();
+    } else {
+        assets_.loadTemplates(templateErrors);
+    }
+    if (!templateErrors.empty()) {
         printErrors(templateErrors);
         errors_ = templateErrors;
         return false;

@@ -5,6 +5,7 @@
 #include "platform/physics/ContactSystem.h"
 #include "platform/world/World.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
     UISystem& ui() { return ui_; }
     ContactSystem& contacts() { return contacts_; }
 
-    // Reads every template, then loads the screen at once. Errors are printed to stderr with their file
-    // and place; the screen does not start when there is any.
+    // Starts reading the templates on a thread of its own, for start() to take over: a window opens
+    // meanwhile. Until start() nothing else may use the runtime or build objects anywhere.
+    void readTemplatesAhead();
+    // Reads every template (or waits for those read ahead), then loads the screen at once. Errors are
+    // printed to stderr with their file and place; the screen does not start when there is any.
     bool start(int screen);
     // One frame: the outside services deliver their outcomes, saved progress a lock held back is retried,
     // then the world runs its frame.
@@ -40,6 +44,8 @@ private:
     World world_;
     AssetLoader assets_;
     std::vector<LoadError> errors_;
+    // The problems of the templates being read ahead; it goes before the loader it reads into.
+    std::future<std::vector<LoadError>> templatesRead_;
 };
 
 // Registers the runtime's own component classes (media, trigger areas).
