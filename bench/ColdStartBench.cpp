@@ -22,7 +22,16 @@ namespace {
 
 constexpr int kMenu = 1;
 
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Besides the whole time, where it goes: opening SDL and the window, starting the menu (what is left of
+// reading the templates, then loading the screen), and its first frame run, drawn and presented.
 void BM_ColdStart(benchmark::State& state) {
+    double openMs = 0.0;
+    double startMs = 0.0;
+    double frameMs = 0.0;
     for (auto _ : state) {
         MemoryPrefStore prefs;
         const auto t0 = std::chrono::steady_clock::now();
@@ -33,21 +42,32 @@ void BM_ColdStart(benchmark::State& state) {
         auto runtime = std::make_unique<Runtime>();
         runtime->readTemplatesAhead();
         auto app = std::make_unique<SdlApp>();
+        const auto opening = std::chrono::steady_clock::now();
         if (!app->open()) {
             state.SkipWithError("no window");
             return;
         }
+        openMs += msSince(opening);
         Services::install(ServiceSet::local(":memory:", std::make_unique<HeadlessHost>()));
-        if (!runtime->start(kMenu) || !app->frame(*runtime, 1.0f / 60.0f)) {
+        const auto starting = std::chrono::steady_clock::now();
+        const bool started = runtime->start(kMenu);
+        startMs += msSince(starting);
+        const auto framing = std::chrono::steady_clock::now();
+        if (!started || !app->frame(*runtime, 1.0f / 60.0f)) {
             state.SkipWithError("the menu did not start");
             return;
         }
+        frameMs += msSince(framing);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         runtime.reset();
         Services::reset();
         app.reset();
         PrefStore::setCurrent(nullptr);
     }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openMs / n;
+    state.counters["start_ms"] = startMs / n;
+    state.counters["frame_ms"] = frameMs / n;
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
