@@ -26,7 +26,7 @@ void BM_RenderPhoneSize(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        SdlRenderer drawer(renderer);
+        SdlRenderer drawer(renderer, UPDRAFT_ASSET_DIR, surface->format->format);
         // A few frames first, as the window has drawn many before the busy one: the caches fill up.
         for (int n = 0; n < kWarmUpDraws; ++n) {
             session.frame();

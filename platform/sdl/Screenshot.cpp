@@ -27,7 +27,7 @@ SDL_Surface* renderFrame(World& world, int width, int height, const std::string&
         return nullptr;
     }
     {
-        SdlRenderer drawer(renderer, assetDir);
+        SdlRenderer drawer(renderer, assetDir, surface->format->format);
         drawer.draw(world);
         SDL_RenderPresent(renderer);
     }

@@ -48,10 +48,30 @@ FontCache::Align alignOf(const std::string& alignment) {
     return alignment == "right" ? FontCache::Align::Right : FontCache::Align::Center;
 }
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The window's or the drawn surface's format; 0 (none) for a renderer that draws on a GPU, which copies
+// any format as fast.
+uint32_t softwareTargetFormat(SDL_Renderer* renderer, uint32_t surfaceFormat) {
+    if (!drawsInSoftware(renderer)) {
+        return 0;
+    }
+    if (surfaceFormat != SDL_PIXELFORMAT_UNKNOWN) {
+        return surfaceFormat;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
+}
+
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir)
-    : renderer_(renderer), svgs_(renderer, assetDir + "/sprites"), fonts_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir, uint32_t surfaceFormat)
+    : renderer_(renderer),
+      svgs_(renderer, assetDir + "/sprites", softwareTargetFormat(renderer, surfaceFormat)), fonts_(renderer),
+      software_(drawsInSoftware(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
     if (dot_ != nullptr) {
@@ -99,19 +119,34 @@ void SdlRenderer::beginFrame() {
         outputH_ = h;
     }
     box_ = Letterbox::fit(w, h);
+    const SDL_Rect view = viewRect();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The bars beside the view; when there are none, what is drawn in the view covers every pixel.
+    if (view.x > 0 || view.y > 0 || view.w < w || view.h < h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
 
     const Camera* cam = Camera::main();
     viewCentre_ = cam != nullptr ? cam->object().position() : Vec3{};
     viewHalfHeight_ = cam != nullptr ? cam->halfHeight : Camera::kDefaultHalfHeight;
-    const SDL_Rect view{static_cast<int>(std::lround(box_.x())), static_cast<int>(std::lround(box_.y())),
-                        static_cast<int>(std::lround(box_.width())),
-                        static_cast<int>(std::lround(box_.height()))};
     SDL_RenderSetClipRect(renderer_, &view);
-    const SDL_Color bg = sdlColor(cam != nullptr ? cam->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    backdrop_ = cam != nullptr ? cam->background : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    backdropPending_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// The camera's background, filled in before the first thing drawn over it: not at all when that is an
+// opaque raster covering the whole view.
+void SdlRenderer::fillBackdrop() {
+    if (!backdropPending_) {
+        return;
+    }
+    backdropPending_ = false;
+    const SDL_Rect view = viewRect();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Color bg = sdlColor(backdrop_);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -140,6 +175,11 @@ void SdlRenderer::collect(const WorldObject& object) {
     for (const WorldObject* child : object.children()) {
         collect(*child);
     }
+}
+
+SDL_Rect SdlRenderer::viewRect() const {
+    return {static_cast<int>(std::lround(box_.x())), static_cast<int>(std::lround(box_.y())),
+            static_cast<int>(std::lround(box_.width())), static_cast<int>(std::lround(box_.height()))};
 }
 
 float SdlRenderer::pixelsPerUnit() const {
@@ -185,9 +225,11 @@ void SdlRenderer::drawWorld() {
         if (item.sprite != nullptr) {
             drawSprite(*item.sprite);
         } else {
+            fillBackdrop();
             drawParticles(*item.effect);
         }
     }
+    fillBackdrop();
 }
 
 bool SdlRenderer::place(const Sprite& sprite, Placed& out) {
@@ -229,14 +271,45 @@ void SdlRenderer::drawSprite(const Sprite& sprite) {
     if (p.angle == 0.0f && drawnAlike(sprite, p.now) && drawExact(sprite, p.dst)) {
         return;
     }
-    SDL_Texture* t = svgs_.texture(sprite.sprite.name(), p.dst.w, p.dst.h);
+    drawTurned(sprite, p.dst, p.angle, p.flip);
+}
+
+void SdlRenderer::drawTurned(const Sprite& sprite, const SDL_FRect& dst, float angle, int flip) {
+    fillBackdrop();
+    const bool turned = software_ && (angle != 0.0f || flip != 0);
+    SDL_Texture* t = turned ? svgs_.stretched(sprite.sprite.name(), dst.w, dst.h, true) : nullptr;
+    if (t != nullptr && drawTurnedRaster(sprite, dst, angle, flip)) {
+        return;
+    }
+    // The centre of the rectangle asked for, which the stretched raster's whole pixels may fall short of.
+    const SDL_FPoint centre{dst.w * 0.5f, dst.h * 0.5f};
+    SDL_FRect at = dst;
+    if (t != nullptr) {
+        at.w = std::floor(dst.w);
+        at.h = std::floor(dst.h);
+    } else {
+        t = svgs_.texture(sprite.sprite.name(), dst.w, dst.h);
+    }
     if (t == nullptr) {
         return;
     }
     setColor(t, sprite.color);
     // World angles turn anticlockwise with y up; SDL's turn clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer_, t, nullptr, &p.dst, -p.angle, nullptr,
-                      static_cast<SDL_RendererFlip>(p.flip));
+    SDL_RenderCopyExF(renderer_, t, nullptr, &at, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// World angles turn anticlockwise with y up; SDL's turn clockwise on a y-down screen.
+bool SdlRenderer::drawTurnedRaster(const Sprite& sprite, const SDL_FRect& dst, float angle, int flip) {
+    int dx = 0;
+    int dy = 0;
+    const std::vector<RasterPieces::Piece>* pieces = nullptr;
+    SDL_Texture* t = svgs_.turned(sprite.sprite.name(), dst, -angle, flip, dx, dy, pieces);
+    if (t == nullptr) {
+        return false;
+    }
+    setColor(t, sprite.color);
+    drawPieces(t, *pieces, static_cast<int>(dst.x) + dx, static_cast<int>(dst.y) + dy);
+    return true;
 }
 
 // A sprite never drawn before is taken to stay as it is, as most do: the first frame of a screen then
@@ -255,13 +328,57 @@ bool SdlRenderer::drawnAlike(const Sprite& sprite, const Sprite::Drawn& now) {
 // scaling and no modulation, and no blending at all when it is opaque.
 bool SdlRenderer::drawExact(const Sprite& sprite, const SDL_FRect& at) {
     const Sprite::Drawn& d = sprite.drawn;
-    SDL_Texture* t = svgs_.exact(sprite.sprite.name(), d.w, d.h, d.rgba, d.flip);
+    const std::vector<RasterPieces::Piece>* pieces = nullptr;
+    SDL_Texture* t = svgs_.exact(sprite.sprite.name(), d.w, d.h, d.rgba, d.flip, &pieces);
     if (t == nullptr) {
         return false;
     }
     const SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), d.w, d.h};
-    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    if (coversView(t, dst)) {
+        backdropPending_ = false;
+    }
+    fillBackdrop();
+    if (software_) {
+        drawPieces(t, *pieces, dst.x, dst.y);
+    } else {
+        SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    }
     return true;
+}
+
+// An opaque raster (copied without blending) whose copy leaves no pixel of the view as it was.
+bool SdlRenderer::coversView(SDL_Texture* t, const SDL_Rect& dst) const {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &blend);
+    const SDL_Rect view = viewRect();
+    SDL_Rect covered{};
+    return blend == SDL_BLENDMODE_NONE && SDL_IntersectRect(&dst, &view, &covered) == SDL_TRUE &&
+           SDL_RectEquals(&covered, &view) == SDL_TRUE;
+}
+
+// The pieces that reach into the view, each blended only where it is not wholly opaque.
+void SdlRenderer::drawPieces(SDL_Texture* t, const std::vector<RasterPieces::Piece>& pieces, int x, int y) {
+    SDL_BlendMode whole = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(t, &whole);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    SDL_GetTextureColorMod(t, &r, &g, &b);
+    SDL_GetTextureAlphaMod(t, &a);
+    // A tinted or faded pixel is not the raster's own, opaque or not.
+    const bool plain = (r & g & b & a) == 0xff;
+    const SDL_Rect view = viewRect();
+    for (const RasterPieces::Piece& p : pieces) {
+        const SDL_Rect src{p.x, p.y, p.w, p.h};
+        const SDL_Rect dst{x + p.x, y + p.y, p.w, p.h};
+        if (SDL_HasIntersection(&dst, &view) == SDL_FALSE) {
+            continue;
+        }
+        SDL_SetTextureBlendMode(t, p.opaque && plain ? SDL_BLENDMODE_NONE : whole);
+        SDL_RenderCopy(renderer_, t, &src, &dst);
+    }
+    SDL_SetTextureBlendMode(t, whole);
 }
 
 SDL_Texture* SdlRenderer::dot() {
@@ -412,13 +529,27 @@ void SdlRenderer::drawImage(const Image& image, const UIRect& rect) {
         Image::fillFan(image.fillMethod, image.fillAmount, image.fillOrigin, fan_);
         drawFan(t, dst, color);
     } else if (t != nullptr) {
-        setColor(t, color);
-        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        drawStretched(image.sprite.name(), t, dst, color);
     } else {
         const SDL_Color s = sdlColor(color);
         SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
         SDL_RenderFillRectF(renderer_, &dst);
     }
+}
+
+// A raster stretched once rather than at every draw; only where it lies wholly in the view, as SDL
+// stretches a clipped part of a raster by another rounding.
+void SdlRenderer::drawStretched(const std::string& name, SDL_Texture* t, const SDL_FRect& dst, Color color) {
+    SDL_FRect at = dst;
+    const bool inside = software_ && dst.x >= box_.x() && dst.y >= box_.y() &&
+                        dst.x + dst.w <= box_.x() + box_.width() && dst.y + dst.h <= box_.y() + box_.height();
+    if (SDL_Texture* ready = inside ? svgs_.stretched(name, dst.w, dst.h, false) : nullptr) {
+        t = ready;
+        at.w = std::floor(dst.w);
+        at.h = std::floor(dst.h);
+    }
+    setColor(t, color);
+    SDL_RenderCopyF(renderer_, t, nullptr, &at);
 }
 
 void SdlRenderer::drawFan(SDL_Texture* texture, const SDL_FRect& dst, Color color) {

@@ -11,6 +11,7 @@
 #include <SDL_rect.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ class WorldObject;
 // equals), the widgets in hierarchy pre-order (later ones on top), then the outside services' screens.
 class SdlRenderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer, std::string assetDir = UPDRAFT_ASSET_DIR);
+    // `surfaceFormat` is the pixel format of the surface a software renderer made for a surface draws
+    // into (SDL does not tell it); a window's is asked of the window.
+    explicit SdlRenderer(SDL_Renderer* renderer, std::string assetDir = UPDRAFT_ASSET_DIR,
+                         uint32_t surfaceFormat = 0);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
@@ -52,6 +56,7 @@ private:
     };
 
     void beginFrame();
+    void fillBackdrop();
     void collect(const WorldObject& object);
     void drawWorld();
     // Where and how a sprite is drawn this frame; false when it is not drawn at all.
@@ -71,6 +76,12 @@ private:
     // Notes how the sprite is drawn now; true when it was drawn alike the last time.
     static bool drawnAlike(const Sprite& sprite, const Sprite::Drawn& now);
     bool drawExact(const Sprite& sprite, const SDL_FRect& at);
+    bool coversView(SDL_Texture* t, const SDL_Rect& dst) const;
+    void drawPieces(SDL_Texture* t, const std::vector<RasterPieces::Piece>& pieces, int x, int y);
+    // Turned or flipped (or drawn at a size that is still changing), through SDL's rotating copy.
+    void drawTurned(const Sprite& sprite, const SDL_FRect& dst, float angle, int flip);
+    // From a raster turned once at this angle; false when there is none (yet).
+    bool drawTurnedRaster(const Sprite& sprite, const SDL_FRect& dst, float angle, int flip);
     void drawParticles(const ParticleEffect& effect);
     void drawWidgetParticles(const ParticleEffect& effect, const UIRect& rect);
     // `toTarget` turns a particle's position into a point of the render target; `ppu` its size into pixels.
@@ -78,6 +89,7 @@ private:
     void drawParticlesAt(const ParticleEffect& effect, float ppu, const ToTarget& toTarget);
     void drawUI();
     void drawImage(const Image& image, const UIRect& rect);
+    void drawStretched(const std::string& name, SDL_Texture* t, const SDL_FRect& dst, Color color);
     void drawText(const Text& text, const UIRect& rect);
     void drawOverlays();
     // The font file of a font name, worked out once.
@@ -87,6 +99,8 @@ private:
                    const SDL_FRect& box, Vec3 scale, FontCache::Align align);
     SDL_FRect toTarget(const Rect& r) const;
     float pixelsPerUnit() const;
+    // The view in whole pixels of the target: what is drawn is clipped to it.
+    SDL_Rect viewRect() const;
     SDL_Texture* dot();
     static Color widgetShade(const WorldObject& object, Color color);
     static void setColor(SDL_Texture* t, Color c);
@@ -95,7 +109,13 @@ private:
     SvgCache svgs_;
     FontCache fonts_;
     SDL_Texture* dot_ = nullptr;
+    // The camera's background, to fill the view with before anything is drawn over it.
+    Color backdrop_{};
+    bool backdropPending_ = false;
     Letterbox box_;
+    // Pre-stretched, pre-turned and pieced rasters give the same pixels as SDL's software renderer does
+    // stretching, turning and blending them whole; a GPU does all three its own way.
+    bool software_;
     int outputW_ = 0;
     int outputH_ = 0;
     Vec3 viewCentre_{};

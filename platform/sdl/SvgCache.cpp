@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -81,8 +82,8 @@ void fillSdlLazyValues() {
 
 } // namespace
 
-SvgCache::SvgCache(SDL_Renderer* renderer, std::string spriteDir)
-    : renderer_(renderer), spriteDir_(std::move(spriteDir)) {}
+SvgCache::SvgCache(SDL_Renderer* renderer, std::string spriteDir, uint32_t targetFormat)
+    : renderer_(renderer), spriteDir_(std::move(spriteDir)), targetFormat_(targetFormat) {}
 
 SvgCache::~SvgCache() {
     clear();
@@ -187,13 +188,18 @@ SDL_Texture* SvgCache::texture(const std::string& name, float w, float h) {
     return findOrMake(name, key);
 }
 
-SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgba, int flip) {
+SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgba, int flip,
+                             const std::vector<RasterPieces::Piece>** pieces) {
     const int sprite = spriteOf(name);
     if (sprite < 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         return nullptr;
     }
-    const Key key{sprite, w, h, rgba, flip, true};
-    return findOrMake(name, key);
+    const Key key{sprite, w, h, rgba, flip, Kind::Exact};
+    SDL_Texture* t = findOrMake(name, key);
+    if (t != nullptr && pieces != nullptr) {
+        *pieces = &findEntry(key)->pieces;
+    }
+    return t;
 }
 
 SDL_Texture* SvgCache::findOrMake(const std::string& name, const Key& key) {
@@ -214,7 +220,7 @@ SDL_Texture* SvgCache::findOrMake(const std::string& name, const Key& key) {
 SvgCache::Key SvgCache::textureKey(int sprite, float w, float h) const {
     const Size& size = sprites_[static_cast<size_t>(sprite)].size;
     const float scale = std::max(w / size.w, h / size.h);
-    return {sprite, rasterSide(size.w * scale), rasterSide(size.h * scale), 0xffffffffu, 0, false};
+    return {sprite, rasterSide(size.w * scale), rasterSide(size.h * scale), 0xffffffffu, 0, Kind::Raster};
 }
 
 void SvgCache::want(const std::string& name, float w, float h) {
@@ -229,7 +235,7 @@ bool SvgCache::wantExact(const std::string& name, int w, int h, uint32_t rgba, i
     if (sprite < 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         return false;
     }
-    addWanted({sprite, w, h, rgba, flip, true});
+    addWanted({sprite, w, h, rgba, flip, Kind::Exact});
     return true;
 }
 
@@ -243,7 +249,7 @@ void SvgCache::addWanted(const Key& key) {
 
 void SvgCache::make(Wanted& wanted) const {
     const Key& key = wanted.key;
-    if (!key.exact) {
+    if (key.kind != Kind::Exact) {
         wanted.surface = rasterizeSprite(key.sprite, key.w, key.h);
         return;
     }
@@ -271,13 +277,184 @@ void SvgCache::makeWanted() {
     wanted_.clear();
 }
 
+SDL_Texture* SvgCache::stretched(const std::string& name, float w, float h, bool forTurning) {
+    const int sprite = spriteOf(name);
+    const auto fits = [](float side) { return side >= 1.0f && side <= static_cast<float>(kMaxSide); };
+    if (sprite < 0 || !fits(w) || !fits(h)) {
+        return nullptr;
+    }
+    const Key from = textureKey(sprite, w, h);
+    // Whole pixels as SDL's software renderer cuts a drawn rectangle down to them.
+    const Key key{sprite,
+                  static_cast<int>(w),
+                  static_cast<int>(h),
+                  0,
+                  0,
+                  forTurning ? Kind::StretchedToTurn : Kind::Stretched,
+                  from.w,
+                  from.h};
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        keep(key, Entry{nullptr, frame_});
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    const bool askedBefore = entry.lastUsed + 1 == frame_;
+    const bool waiting = entry.texture == nullptr && !entry.needless;
+    entry.lastUsed = frame_;
+    return waiting && askedBefore ? makeStretched(key, entry) : entry.texture;
+}
+
+// Made as SDL's software renderer stretches a raster before drawing it: the raster in the format named
+// in stretched(), stretched linearly to the whole size.
+SDL_Texture* SvgCache::makeStretched(const Key& key, Entry& entry) {
+    SDL_Surface* raw = rasterizeSprite(key.sprite, key.fromW, key.fromH);
+    if (raw == nullptr) {
+        entry.needless = true;
+        return nullptr;
+    }
+    // Drawn unscaled anyway, and in another format than SDL would use for it.
+    if (raw->w == key.w && raw->h == key.h) {
+        SDL_FreeSurface(raw);
+        entry.needless = true;
+        return nullptr;
+    }
+    const uint32_t format = key.kind == Kind::StretchedToTurn
+                                ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)
+                                : raw->format->format;
+    SDL_Surface* from = SDL_ConvertSurfaceFormat(raw, format, 0);
+    SDL_FreeSurface(raw);
+    SDL_Surface* sized =
+        from == nullptr ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, format);
+    if (sized != nullptr && SDL_SoftStretchLinear(from, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        sized = nullptr;
+    }
+    SDL_FreeSurface(from);
+    if (sized != nullptr && key.kind == Kind::StretchedToTurn) {
+        entry.pixels = SDL_DuplicateSurface(sized);
+    }
+    entry.texture = sized == nullptr ? nullptr : makeTexture(key, sized, false);
+    entry.needless = entry.texture == nullptr;
+    return entry.texture;
+}
+
+SDL_Texture* SvgCache::turned(const std::string& name, const SDL_FRect& at, double angle, int flip, int& dx,
+                              int& dy, const std::vector<RasterPieces::Piece>*& pieces) {
+    const int sprite = spriteOf(name);
+    if (sprite < 0 || at.w < 1.0f || at.h < 1.0f || at.w > static_cast<float>(kMaxSide) ||
+        at.h > static_cast<float>(kMaxSide)) {
+        return nullptr;
+    }
+    const Key from = textureKey(sprite, at.w, at.h);
+    Key key{sprite, static_cast<int>(at.w), static_cast<int>(at.h), 0, 0, Kind::StretchedToTurn, from.w,
+            from.h};
+    const Entry* source = findEntry(key);
+    if (source == nullptr || source->pixels == nullptr) {
+        return nullptr;
+    }
+    key.kind = Kind::Turned;
+    key.flip = flip;
+    std::memcpy(&key.angle, &angle, sizeof angle);
+    const float centre[2] = {at.w * 0.5f, at.h * 0.5f};
+    std::memcpy(&key.centre, centre, sizeof centre);
+    Entry* entry = findEntry(key);
+    if (entry == nullptr) {
+        if (!askedBefore(key)) {
+            return nullptr;
+        }
+        keep(key, Entry{nullptr, frame_});
+        entry = findEntry(key);
+        makeTurned(key, *source->pixels, at, angle, *entry);
+    }
+    dx = entry->dx;
+    dy = entry->dy;
+    pieces = &entry->pieces;
+    return entry->texture;
+}
+
+// Keeps the part of the canvas its pieces span, drawn (dx, dy) away from where the canvas would be.
+void SvgCache::keepCropped(const Key& key, SDL_Surface* canvas, int dx, int dy, Entry& entry) {
+    RasterPieces::find(canvas, pieces_);
+    int left = canvas->w;
+    int top = canvas->h;
+    int right = 1;
+    int bottom = 1;
+    for (const RasterPieces::Piece& p : pieces_) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x + p.w);
+        bottom = std::max(bottom, p.y + p.h);
+    }
+    left = std::min(left, right - 1);
+    top = std::min(top, bottom - 1);
+    for (RasterPieces::Piece& p : pieces_) {
+        p.x -= left;
+        p.y -= top;
+    }
+    entry.pieces.assign(pieces_.begin(), pieces_.end());
+    entry.dx = dx + left;
+    entry.dy = dy + top;
+    // A view into the canvas's pixels, which the texture copies.
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<uint8_t*>(canvas->pixels) + top * canvas->pitch + left * 4, right - left, bottom - top,
+        32, canvas->pitch, SDL_PIXELFORMAT_ARGB8888);
+    entry.texture = part != nullptr ? makeTexture(key, part, false) : nullptr;
+    entry.needless = entry.texture == nullptr;
+}
+
+// Turns asked for lately are noted in a ring rather than the map, so that a sprite turning through
+// angles it never comes back to costs no entry.
+bool SvgCache::askedBefore(const Key& key) {
+    if (std::find(lastTurns_.begin(), lastTurns_.end(), key) != lastTurns_.end()) {
+        return true;
+    }
+    lastTurns_[nextTurn_] = key;
+    nextTurn_ = (nextTurn_ + 1) % lastTurns_.size();
+    return false;
+}
+
+// Turned by SDL itself onto a clear square: copied without blending, SDL's turn leaves the turned
+// pixels there just as it makes them before blending them onto the target.
+void SvgCache::makeTurned(const Key& key, const SDL_Surface& stretched, const SDL_FRect& at, double angle,
+                          Entry& entry) {
+    entry.needless = true;
+    const int side = static_cast<int>(std::ceil(std::hypot(at.w, at.h))) + 4;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* painter = canvas != nullptr ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    SDL_Texture* source = painter != nullptr
+                              ? SDL_CreateTextureFromSurface(painter, const_cast<SDL_Surface*>(&stretched))
+                              : nullptr;
+    if (source != nullptr) {
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+        const SDL_Point corner{(side - stretched.w) / 2, (side - stretched.h) / 2};
+        const SDL_FRect place{static_cast<float>(corner.x), static_cast<float>(corner.y), at.w, at.h};
+        const SDL_FPoint centre{at.w * 0.5f, at.h * 0.5f};
+        SDL_RenderCopyExF(painter, source, nullptr, &place, angle, &centre,
+                          static_cast<SDL_RendererFlip>(key.flip));
+        SDL_RenderFlush(painter);
+        SDL_DestroyTexture(source);
+        keepCropped(key, canvas, -corner.x, -corner.y, entry);
+    }
+    if (painter != nullptr) {
+        SDL_DestroyRenderer(painter);
+    }
+    SDL_FreeSurface(canvas);
+}
+
 SDL_Texture* SvgCache::find(const Key& key) {
+    Entry* e = findEntry(key);
+    return e != nullptr ? e->texture : nullptr;
+}
+
+SvgCache::Entry* SvgCache::findEntry(const Key& key) {
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         return nullptr;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second;
 }
 
 // Rasterised large enough in both directions, then scaled to exactly w x h (once, here, rather than at
@@ -305,7 +482,7 @@ SDL_Surface* SvgCache::rasterizeCovering(int sprite, int w, int h) const {
     return sized;
 }
 
-SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
+SDL_Texture* SvgCache::makeTexture(const Key& key, SDL_Surface* surface, bool opaque) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (t == nullptr) {
@@ -315,21 +492,58 @@ SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
     }
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
+    if (key.kind == Kind::Exact) {
+        RasterPieces::find(surface, pieces_);
+    }
+    if (key.kind == Kind::Exact && opaque && targetFormat_ != 0 && targetFormat_ != surface->format->format) {
+        // Every pixel is opaque, so no format loses anything of it.
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, targetFormat_, 0)) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
+    SDL_Texture* t = makeTexture(key, surface, opaque);
+    if (t != nullptr) {
+        keep(key, Entry{t, frame_});
+    }
+    if (Entry* e = t != nullptr && key.kind == Kind::Exact ? findEntry(key) : nullptr) {
+        e->pieces.assign(pieces_.begin(), pieces_.end());
+    }
+    return t;
+}
+
+void SvgCache::keep(const Key& key, const Entry& e) {
     if (spareEntries_.empty()) {
-        textures_.emplace(key, Entry{t, frame_});
-        return t;
+        textures_.emplace(key, e);
+        return;
     }
     Textures::node_type entry = std::move(spareEntries_.back());
     spareEntries_.pop_back();
     entry.key() = key;
-    entry.mapped() = Entry{t, frame_};
+    // The dropped raster's pieces leave their room to the new one's.
+    std::vector<RasterPieces::Piece> room = std::move(entry.mapped().pieces);
+    room.clear();
+    entry.mapped() = e;
+    entry.mapped().pieces = std::move(room);
     textures_.insert(std::move(entry));
-    return t;
+}
+
+void SvgCache::release(Entry& e) {
+    if (e.texture != nullptr) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+    }
+    SDL_FreeSurface(e.pixels);
+    e.pixels = nullptr;
 }
 
 void SvgCache::clear() {
     for (auto& [key, e] : textures_) {
-        SDL_DestroyTexture(e.texture);
+        release(e);
     }
     textures_.clear();
 }
@@ -337,7 +551,7 @@ void SvgCache::clear() {
 void SvgCache::endFrame() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             spareEntries_.push_back(textures_.extract(it++));
         } else {
             ++it;

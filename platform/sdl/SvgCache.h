@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/sdl/RasterPieces.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -9,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace updraft {
 
@@ -20,7 +25,9 @@ public:
     // Textures a larger size would need are not made; the sprite is drawn stretched from this size.
     static constexpr int kMaxSide = 4096;
 
-    SvgCache(SDL_Renderer* renderer, std::string spriteDir);
+    // `targetFormat` is the pixel format the renderer draws into, when it is known and the renderer
+    // draws in software: opaque exact rasters are kept in it, so that copying one is a plain row copy.
+    SvgCache(SDL_Renderer* renderer, std::string spriteDir, uint32_t targetFormat = 0);
     SvgCache(const SvgCache&) = delete;
     SvgCache& operator=(const SvgCache&) = delete;
     ~SvgCache();
@@ -31,7 +38,24 @@ public:
     // A raster made for exactly w x h pixels with the colour (0xRRGGBBAA) and the flips (SDL_RendererFlip
     // bits) worked into its pixels, to be drawn unscaled and unmodulated: copied without blending when
     // it came out wholly opaque. For sprites drawn alike frame after frame; null as for texture().
-    SDL_Texture* exact(const std::string& name, int w, int h, uint32_t rgba, int flip);
+    // `pieces`, when given, is pointed at the parts of it to draw (see RasterPieces).
+    SDL_Texture* exact(const std::string& name, int w, int h, uint32_t rgba, int flip,
+                       const std::vector<RasterPieces::Piece>** pieces = nullptr);
+    // The raster texture() gives for w x h, already stretched to the whole pixels SDL's software renderer
+    // cuts w x h down to, in the pixel format that renderer stretches it in: ARGB8888 for turned or
+    // flipped copies, the raster's own for plain ones. Drawn unscaled in its place (with the same colour
+    // and blending) it gives the same pixels without stretching the raster at every draw. Null until it
+    // was asked for on two frames running, so a sprite whose size animates does not make one per frame,
+    // and null when the raster needs no stretching.
+    SDL_Texture* stretched(const std::string& name, float w, float h, bool forTurning);
+    // The raster stretched() gives for turning, turned and flipped as SDL's software renderer turns it
+    // when drawing it at `at` (SDL's angle, about the centre of `at`), amid a clear square with room for
+    // any turn. Drawn unscaled (with the same colour and blending) with its top left (dx, dy) away from
+    // `at`'s whole-pixel corner, it gives the same pixels without turning it at every draw. Null until
+    // it is asked for again among the last turns asked for, so that a sprite whose angle keeps changing
+    // does not make one per frame.
+    SDL_Texture* turned(const std::string& name, const SDL_FRect& at, double angle, int flip, int& dx,
+                        int& dy, const std::vector<RasterPieces::Piece>*& pieces);
     // The width and height the SVG file states; false when it cannot be read.
     bool naturalSize(const std::string& name, float& w, float& h);
 
@@ -57,14 +81,23 @@ public:
 
 private:
     struct Entry {
+        // Null for a stretched raster not made (yet, or at all: see `needless`).
         SDL_Texture* texture;
         uint64_t lastUsed;
+        bool needless = false;
+        // An exact or turned raster's pieces.
+        std::vector<RasterPieces::Piece> pieces{};
+        // A raster stretched for turning keeps its pixels, to turn them anew at another angle.
+        SDL_Surface* pixels = nullptr;
+        int dx = 0;
+        int dy = 0;
     };
     struct Size {
         float w;
         float h;
         bool ok;
     };
+    enum class Kind { Raster, Exact, Stretched, StretchedToTurn, Turned };
     // Sprites by a small number, so that finding a texture builds no string.
     struct Key {
         int sprite;
@@ -72,7 +105,13 @@ private:
         int h;
         uint32_t rgba;
         int flip;
-        bool exact;
+        Kind kind;
+        // The raster a stretched one is made from.
+        int fromW = 0;
+        int fromH = 0;
+        // A turned raster's angle and centre, bit for bit.
+        uint64_t angle = 0;
+        uint64_t centre = 0;
         auto operator<=>(const Key&) const = default;
     };
     struct Sprite {
@@ -91,6 +130,7 @@ private:
     // The sprite's number, with its size read on first use; -1 when it cannot be read.
     int spriteOf(const std::string& name);
     SDL_Texture* find(const Key& key);
+    Entry* findEntry(const Key& key);
     SDL_Texture* findOrMake(const std::string& name, const Key& key);
     Key textureKey(int sprite, float w, float h) const;
     void addWanted(const Key& key);
@@ -98,12 +138,23 @@ private:
     void make(Wanted& wanted) const;
     SDL_Surface* rasterizeCovering(int sprite, int w, int h) const;
     SDL_Surface* rasterizeSprite(int sprite, int w, int h) const;
+    SDL_Texture* makeStretched(const Key& key, Entry& entry);
+    void makeTurned(const Key& key, const SDL_Surface& stretched, const SDL_FRect& at, double angle,
+                    Entry& entry);
+    void keepCropped(const Key& key, SDL_Surface* canvas, int dx, int dy, Entry& entry);
+    static void release(Entry& entry);
+    bool askedBefore(const Key& key);
+    // Makes a texture of the surface (freeing it) and keeps it under the key; an exact raster with its
+    // pieces, and in the target's format when it is wholly opaque.
     SDL_Texture* keep(const Key& key, SDL_Surface* surface, bool opaque);
+    void keep(const Key& key, const Entry& entry);
+    SDL_Texture* makeTexture(const Key& key, SDL_Surface* surface, bool opaque);
     std::string pathOf(const std::string& name) const;
     void reportOnce(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
     std::string spriteDir_;
+    uint32_t targetFormat_;
     Textures textures_;
     // Entries of dropped textures, kept for new ones, so that a texture made in play allocates no node.
     std::vector<Textures::node_type> spareEntries_;
@@ -111,6 +162,10 @@ private:
     std::vector<Sprite> sprites_;
     std::set<std::string> reported_;
     std::vector<Wanted> wanted_;
+    std::array<Key, 128> lastTurns_{};
+    size_t nextTurn_ = 0;
+    // The pieces of the raster being made, found here so that finding them allocates nothing.
+    std::vector<RasterPieces::Piece> pieces_;
     uint64_t frame_ = 0;
 };
 

@@ -41,6 +41,9 @@ protected:
         std::ofstream(assets / "sprites" / "test" / "half.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
             << R"(<rect x="0" y="0" width="50" height="100" fill="#ffffff"/></svg>)";
+        std::ofstream(assets / "sprites" / "test" / "white.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+            << R"(<rect x="0" y="0" width="100" height="100" fill="#ffffff"/></svg>)";
         WorldObject* cam = world.createObject("Camera");
         cam->addComponent<Camera>()->background = {200.0f / 255.0f, 0.0f, 0.0f, 1.0f};
     }
@@ -131,6 +134,24 @@ TEST_F(Renderer, DrawsSpritesWithFlipRotationAndTint) {
     s->setEnabled(false);
     draw();
     expectColor(42, 117, kSky, "disabled");
+}
+
+// An opaque sprite drawn first spares the background's fill only where it covers the whole view.
+TEST_F(Renderer, FillsTheBackgroundAroundAnOpaqueSpriteDrawnFirst) {
+    Sprite* s = sprite("White", {});
+    s->sprite = {"test/white"};
+    for (int n = 0; n < 2; ++n) {
+        draw();
+        expectColor(54, 117, kWhite, "sprite");
+        expectColor(5, 117, kSky, "left of it");
+        expectColor(54, 5, kSky, "above it");
+    }
+    s->size = {20.0f, 20.0f};
+    draw();
+    expectColor(5, 5, kWhite, "covered corner");
+    s->size = {2.0f, 2.0f};
+    draw();
+    expectColor(5, 117, kSky, "uncovered again");
 }
 
 TEST_F(Renderer, SortsSpritesByOrderThenHierarchy) {
