@@ -21,6 +21,12 @@ namespace updraft {
 namespace {
 
 constexpr uint64_t kUnusedFrames = 120;
+// Entries made with the cache: a busy level keeps about 200 rasters at once, most of them turns of its
+// diamonds, each with a few dozen pieces.
+constexpr int kSpareEntries = 256;
+constexpr size_t kPiecesRoom = 48;
+// Rasters a frame must lack before they are made ahead on several threads.
+constexpr size_t kAheadFrom = 4;
 // Threads that rasterise a frame's wanted sprites, the drawing thread among them.
 constexpr unsigned kMaxRasterThreads = 8;
 
@@ -83,7 +89,25 @@ void fillSdlLazyValues() {
 } // namespace
 
 SvgCache::SvgCache(SDL_Renderer* renderer, std::string spriteDir, uint32_t targetFormat)
-    : renderer_(renderer), spriteDir_(std::move(spriteDir)), targetFormat_(targetFormat) {}
+    : renderer_(renderer), spriteDir_(std::move(spriteDir)), targetFormat_(targetFormat) {
+    stockSpareEntries();
+}
+
+// A map hands out entries only through insertion, so the spares are made in a map of their own; each has
+// a different width to be a different key.
+void SvgCache::stockSpareEntries() {
+    Textures made;
+    for (int n = 0; n < kSpareEntries; ++n) {
+        Entry e{nullptr, 0};
+        e.pieces.reserve(kPiecesRoom);
+        made.emplace(Key{0, n, 0, 0, 0, Kind::Raster}, std::move(e));
+    }
+    spareEntries_.reserve(4 * kSpareEntries);
+    while (!made.empty()) {
+        spareEntries_.push_back(made.extract(made.begin()));
+    }
+    pieces_.reserve(4 * kPiecesRoom);
+}
 
 SvgCache::~SvgCache() {
     clear();
@@ -260,8 +284,9 @@ void SvgCache::make(Wanted& wanted) const {
 }
 
 void SvgCache::makeWanted() {
-    // One raster is made where it is asked for, as it would be without asking ahead.
-    if (wanted_.size() > 1) {
+    // A few rasters, as play comes to need now and then, are made where they are asked for: starting
+    // threads for them would cost more than it saves, and allocates. A screen's first frame lacks dozens.
+    if (wanted_.size() >= kAheadFrom) {
         // The largest first, so that no thread is left with a large one when the others are done.
         std::sort(wanted_.begin(), wanted_.end(),
                   [](const Wanted& a, const Wanted& b) { return a.key.w * a.key.h > b.key.w * b.key.h; });

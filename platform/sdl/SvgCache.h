@@ -148,6 +148,7 @@ private:
     // pieces, and in the target's format when it is wholly opaque.
     SDL_Texture* keep(const Key& key, SDL_Surface* surface, bool opaque);
     void keep(const Key& key, const Entry& entry);
+    void stockSpareEntries();
     SDL_Texture* makeTexture(const Key& key, SDL_Surface* surface, bool opaque);
     std::string pathOf(const std::string& name) const;
     void reportOnce(const std::string& name, const std::string& why);
