@@ -2,6 +2,7 @@
 
 #include "platform/world/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -89,6 +90,10 @@ private:
     bool destroyed_ = false;
     // The class has a per-frame step of its own: the world walks only such components each frame.
     bool stepsEachFrame_ = true;
+    // Where the component stands in the world's list of components with a per-frame step, once merged
+    // into it.
+    static constexpr size_t kNotStepping = SIZE_MAX;
+    size_t stepSlot_ = kNotStepping;
 };
 
 } // namespace updraft

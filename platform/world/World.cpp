@@ -182,6 +182,7 @@ void World::goLive(Component& c) {
         }
     }
     c.live_ = true;
+    markStepping(c);
     c.activationSerial_ = ++activationSerial_;
     if (!c.firstFrameDone_ && !c.firstFramePending_) {
         c.firstFramePending_ = true;
@@ -192,6 +193,7 @@ void World::goLive(Component& c) {
 
 void World::goDead(Component& c) {
     c.live_ = false;
+    markStepping(c);
     stopAllRoutines(c);
     c.onDeactivated();
 }
@@ -354,6 +356,21 @@ void World::mergeAddedComponents() {
     mergeInto(stepping_, steppingRoom_, [](const Component* c) { return c->stepsEachFrame_; });
     mergeInto(components_, componentsRoom_, [](const Component*) { return true; });
     addedComponents_.clear();
+    indexStepping();
+}
+
+void World::indexStepping() {
+    steppingLive_.resize(stepping_.size());
+    for (size_t i = 0; i < stepping_.size(); ++i) {
+        stepping_[i]->stepSlot_ = i;
+        steppingLive_[i] = stepping_[i]->live_ ? 1 : 0;
+    }
+}
+
+void World::markStepping(const Component& c) {
+    if (c.stepSlot_ != Component::kNotStepping) {
+        steppingLive_[c.stepSlot_] = c.live_ ? 1 : 0;
+    }
 }
 
 template <class Take>
@@ -397,8 +414,11 @@ void World::runFrameSteps() {
     uint64_t startSerial = activationSerial_;
     size_t count = stepping_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (steppingLive_[i] == 0) {
+            continue;
+        }
         Component* c = stepping_[i];
-        if (c != nullptr && c->live_ && c->firstFrameDone_ && c->activationSerial_ <= startSerial) {
+        if (c->firstFrameDone_ && c->activationSerial_ <= startSerial) {
             c->onFrame();
         }
     }
@@ -416,6 +436,7 @@ void World::dropForgottenComponents() {
     if (componentsDirty_) {
         std::erase(components_, nullptr);
         std::erase(stepping_, nullptr);
+        indexStepping();
         componentsDirty_ = false;
     }
 }
@@ -493,8 +514,10 @@ void World::forgetComponent(Component* c) {
     stopAllRoutines(*c);
     cancelDelayed(*c, nullptr);
     std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-    if (c->stepsEachFrame_) {
-        std::replace(stepping_.begin(), stepping_.end(), c, static_cast<Component*>(nullptr));
+    if (c->stepSlot_ != Component::kNotStepping) {
+        stepping_[c->stepSlot_] = nullptr;
+        steppingLive_[c->stepSlot_] = 0;
+        c->stepSlot_ = Component::kNotStepping;
     }
     componentsDirty_ = true;
     std::erase(addedComponents_, c);

@@ -135,6 +135,9 @@ private:
     void forgetComponent(Component* c);
     // Removes the places of destroyed components from the step order (never while it is walked).
     void dropForgottenComponents();
+    // Gives every stepping component its place in the list again and marks those that are live.
+    void indexStepping();
+    void markStepping(const Component& c);
     void changeScreen();
 
     static inline World* current_ = nullptr;
@@ -143,6 +146,9 @@ private:
     // Every component in step order, and those of them whose class has a per-frame step.
     std::vector<Component*> components_;
     std::vector<Component*> stepping_;
+    // For each place in stepping_, whether its component is live: most of the list are the parked
+    // objects of the pools, and the frame walk skips them here rather than reading each component.
+    std::vector<uint8_t> steppingLive_;
     // Room for merging into each of the lists above, kept so that a merge allocates nothing once the
     // lists have grown to their size.
     std::vector<Component*> componentsRoom_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace updraft::test {
 namespace {
 
@@ -254,6 +256,64 @@ TEST_F(Lifecycle, AComponentActivatedDuringTheFrameStepStartsSteppingNextFrame) 
     EXPECT_EQ(p->frames, before) << "activated during the per-frame step: no step in that frame";
     runFrames(world, 1);
     EXPECT_EQ(p->frames, before + 1);
+}
+
+class Switcher : public Component {
+public:
+    WorldObject* target = nullptr;
+    void onFrame() override {
+        if (target != nullptr) {
+            target->setActive(false);
+            target = nullptr;
+        }
+    }
+};
+
+// Pools park most of their objects, so the walk over the stepping components skips the parked ones
+// without reading them: with objects parked and taken out, destroyed and made, and one switched off by
+// an earlier step in the same frame, exactly the live ones step, in step order.
+TEST_F(Lifecycle, ObjectsParkedTakenOutDestroyedAndMadeStepExactlyWhileLive) {
+    std::mt19937 gen(3);
+    std::uniform_int_distribution<int> roll(0, 99);
+    Switcher* switcher = world.createObject("Switcher")->addComponent<Switcher>();
+    switcher->setOrder(-1);
+    std::vector<WorldObject*> objects;
+    int made = 0;
+    auto make = [&] {
+        WorldObject* o = world.createObject("O" + std::to_string(made++));
+        o->addComponent<Probe>(&log)->logFrames = true;
+        objects.push_back(o);
+    };
+    for (int i = 0; i < 40; ++i) {
+        make();
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            int r = roll(gen);
+            if (r < 20) {
+                objects[i]->setActive(!objects[i]->activeSelf());
+            } else if (r < 23) {
+                world.destroy(objects[i]);
+                objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i--));
+            }
+        }
+        for (int r = roll(gen); r < 8; r += 4) {
+            make();
+        }
+        if (!objects.empty()) {
+            switcher->target = objects[static_cast<size_t>(roll(gen)) % objects.size()];
+        }
+        Log expected;
+        for (WorldObject* o : objects) {
+            if (o->activeSelf() && o != switcher->target) {
+                expected.push_back(o->name() + ":frame");
+            }
+        }
+        log.clear();
+        runFrames(world, 1);
+        std::erase_if(log, [](const std::string& line) { return !line.ends_with(":frame"); });
+        ASSERT_EQ(log, expected) << "frame " << frame;
+    }
 }
 
 } // namespace
