@@ -1,6 +1,6 @@
 #include "platform/physics/ContactSystem.h"
 
-#include "platform/physics/AreaTree.h"
+#include "platform/physics/AreaSweep.h"
 #include "platform/physics/TriggerArea.h"
 #include "platform/world/WorldObject.h"
 
@@ -17,7 +17,7 @@ bool related(const TriggerArea& x, const TriggerArea& y) {
 }
 } // namespace
 
-ContactSystem::ContactSystem() : tree_(std::make_unique<AreaTree>()) {
+ContactSystem::ContactSystem() : areaSweep_(std::make_unique<AreaSweep>()) {
     if (current_ == nullptr) {
         current_ = this;
     }
@@ -49,14 +49,21 @@ void ContactSystem::add(TriggerArea& area) {
         areas_[slot] = &area;
     } else {
         areas_.push_back(&area);
+        live_.push_back(0);
     }
     area.system_ = this;
     area.slot_ = slot;
+    liveChanged(area);
+}
+
+void ContactSystem::liveChanged(const TriggerArea& area) {
+    live_[area.slot_] = area.isLive() ? 1 : 0;
 }
 
 void ContactSystem::remove(TriggerArea& area) {
-    tree_->remove(area.slot_);
+    areaSweep_->remove(area.slot_);
     areas_[area.slot_] = nullptr;
+    live_[area.slot_] = 0;
     freeSlots_.push_back(area.slot_);
     area.system_ = nullptr;
     endPairsWith(area, touching_, false);
@@ -112,44 +119,28 @@ void ContactSystem::endPairsOfGoneAreas() {
 
 void ContactSystem::placeAreas() {
     for (size_t slot = 0; slot < areas_.size(); ++slot) {
-        TriggerArea* area = areas_[slot];
-        if (area == nullptr) {
-            continue;
-        }
-        if (area->isLive()) {
-            area->worldShape(tree_->shape(slot));
-            tree_->place(slot);
+        if (live_[slot] != 0) {
+            areas_[slot]->worldShape(areaSweep_->shape(slot));
+            areaSweep_->place(slot);
         } else {
-            tree_->remove(slot);
+            areaSweep_->remove(slot);
         }
     }
 }
 
 void ContactSystem::findOverlaps() {
     found_.clear();
-    for (size_t slot = 0; slot < areas_.size(); ++slot) {
-        if (!tree_->placed(slot)) {
-            continue;
+    areaSweep_->forEachNearPair([&](size_t older, size_t newer) {
+        if (areas_[newer]->serialNumber() < areas_[older]->serialNumber()) {
+            std::swap(older, newer);
         }
-        tree_->forEachNear(slot, [&](size_t other) {
-            // Each pair once: from its older area, or from its narrow one where only that one is offered
-            // it. The pair is tested older area first, either way.
-            size_t older = slot;
-            size_t newer = other;
-            if (areas_[other]->serialNumber() < areas_[slot]->serialNumber()) {
-                if (tree_->wide(slot) == tree_->wide(other)) {
-                    return;
-                }
-                std::swap(older, newer);
-            }
-            TriggerArea& a = *areas_[older];
-            TriggerArea& b = *areas_[newer];
-            if (b.serialNumber() <= a.serialNumber() || related(a, b) || !tree_->overlaps(older, newer)) {
-                return;
-            }
-            found_.push_back({sideOf(a), sideOf(b)});
-        });
-    }
+        TriggerArea& a = *areas_[older];
+        TriggerArea& b = *areas_[newer];
+        if (related(a, b) || !areaSweep_->overlaps(older, newer)) {
+            return;
+        }
+        found_.push_back({sideOf(a), sideOf(b)});
+    });
     std::sort(found_.begin(), found_.end(), before);
 }
 

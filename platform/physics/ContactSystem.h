@@ -9,7 +9,7 @@
 
 namespace updraft {
 
-class AreaTree;
+class AreaSweep;
 class TriggerArea;
 class WorldObject;
 
@@ -18,7 +18,7 @@ class WorldObject;
 // 1. a pair with an area that is no longer live (disabled, its object deactivated or destroyed, or
 //    deactivated at any moment since the last pass) ends: the side that stays is told "stops touching",
 //    the side that went away is told nothing;
-// 2. the live areas are placed in a dynamic AABB tree (those the size of the play area are listed apart);
+// 2. the live areas are placed and swept by their bounds (AreaSweep);
 // 3. areas near each other are tested exactly; a new overlap begins on both sides, a lost one ends on
 //    both. Two areas on one object, or on an object and one of its descendants, never touch.
 // 4. Events go out ordered by the pair's creation serials (the older area's side first; for one pair an
@@ -68,6 +68,8 @@ private:
 
     void add(TriggerArea& area);
     void remove(TriggerArea& area);
+    // The area went live or stopped being live.
+    void liveChanged(const TriggerArea& area);
     void areaLeaving(TriggerArea& area);
 
     void endPairsOfGoneAreas();
@@ -88,8 +90,11 @@ private:
 
     static inline ContactSystem* current_ = nullptr;
 
-    std::unique_ptr<AreaTree> tree_;
+    std::unique_ptr<AreaSweep> areaSweep_;
     std::vector<TriggerArea*> areas_;
+    // For each slot, whether its area is live: most slots hold the areas of parked pool objects, and
+    // the pass skips them here rather than reading each area.
+    std::vector<uint8_t> live_;
     std::vector<size_t> freeSlots_;
     // Sorted by the serials of their areas.
     std::vector<Pair> touching_;

@@ -25,11 +25,16 @@ void TriggerArea::onActivated() {
     ContactSystem* system = ContactSystem::current();
     if (system_ == nullptr && system != nullptr) {
         system->add(*this);
+    } else if (system_ != nullptr) {
+        system_->liveChanged(*this);
     }
 }
 
 void TriggerArea::onDeactivated() {
     ++deactivations_;
+    if (system_ != nullptr) {
+        system_->liveChanged(*this);
+    }
 }
 
 void TriggerArea::onDestroyed() {

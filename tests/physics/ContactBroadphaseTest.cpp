@@ -1,5 +1,7 @@
 #include "physics/ContactTestSupport.h"
 
+#include "platform/physics/AreaShape.h"
+
 #include <map>
 #include <random>
 #include <set>
@@ -82,6 +84,72 @@ TEST_F(ContactPass, ManyMovingAreasAgreeWithAllPairsTestedDirectly) {
                     ASSERT_TRUE(told)
                         << "frame " << frame << ": " << x.object->name() << " missed " << y.object->name();
                 }
+            }
+        }
+    }
+}
+
+// Boxes (some turned), capsules and circles on a coarse grid, so that many share a left edge and many
+// only just touch, with most standing still in any frame. Each frame the pairs told must be exactly those
+// the exact test finds among all pairs of live areas.
+TEST_F(ContactPass, MixedShapesOnAGridAgreeWithTheExactTestOfAllPairs) {
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> cell(-12, 12);
+    std::uniform_int_distribution<int> extent(1, 6);
+    std::uniform_int_distribution<int> chance(0, 99);
+    const auto grid = [](int n) { return static_cast<float>(n) * 0.25f; };
+    Known known;
+    std::vector<std::pair<WorldObject*, TriggerArea*>> areas;
+    for (int i = 0; i < 60; ++i) {
+        WorldObject* o = world.createObject("Area" + std::to_string(i));
+        o->setPosition({grid(cell(gen)), grid(cell(gen))});
+        o->addComponent<ContactBook>(&known);
+        TriggerArea* area = nullptr;
+        if (i % 3 == 0) {
+            auto* box = o->addComponent<BoxArea>();
+            box->size = {grid(extent(gen)), grid(extent(gen))};
+            if (i % 9 == 0) {
+                o->setLocalRotation(45.0f);
+            }
+            area = box;
+        } else if (i % 3 == 1) {
+            auto* capsule = o->addComponent<CapsuleArea>();
+            capsule->size = {grid(extent(gen)), grid(extent(gen))};
+            capsule->horizontal = i % 2 == 0;
+            area = capsule;
+        } else {
+            auto* c = o->addComponent<CircleArea>();
+            c->radius = grid(extent(gen)) * 0.5f;
+            area = c;
+        }
+        areas.emplace_back(o, area);
+    }
+    AreaShape x;
+    AreaShape y;
+    for (int frame = 0; frame < 80; ++frame) {
+        for (auto& [o, area] : areas) {
+            int roll = chance(gen);
+            if (roll < 10) {
+                o->setPosition({grid(cell(gen)), grid(cell(gen))});
+            } else if (roll < 14) {
+                area->setEnabled(!area->enabled());
+                if (!area->enabled()) {
+                    known[o].clear();
+                }
+            }
+        }
+        step();
+        for (const auto& [a, areaA] : areas) {
+            for (const auto& [b, areaB] : areas) {
+                bool expected = false;
+                if (a != b && areaA->enabled() && areaB->enabled()) {
+                    areaA->worldShape(x);
+                    areaB->worldShape(y);
+                    expected = !AreaShape::apart(x.bounds(), y.bounds()) &&
+                               (x.holds(y.bounds()) || y.holds(x.bounds()) || x.overlaps(y));
+                }
+                ASSERT_EQ(known[a].count(b) > 0, expected)
+                    << "frame " << frame << ": " << a->name() << " and " << b->name();
             }
         }
     }

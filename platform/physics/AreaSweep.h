@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/physics/AreaShape.h"
+
+#include <box2d/b2_collision.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace updraft {
+
+// The broadphase of the contact pass: the placed shape of every live area, by slot. Each pass the placed
+// areas are sorted by the left edge of their bounds and swept from left to right, so that only areas
+// whose bounds come near each other are tested exactly. A level has a few dozen live areas at most, most
+// of them moving every frame, which a sort of their bounds serves better than a tree kept up to date.
+class AreaSweep {
+public:
+    // The shape of a slot, to be filled in before place().
+    AreaShape& shape(size_t slot);
+    // Places the slot's shape. A shape whose bounds are not finite is taken out instead, so it touches
+    // nothing.
+    void place(size_t slot);
+    void remove(size_t slot) {
+        if (slot < placed_.size()) {
+            placed_[slot] = 0;
+        }
+    }
+    bool placed(size_t slot) const { return slot < placed_.size() && placed_[slot] != 0; }
+    // The exact test, spared where the two shapes' bounds settle it beyond doubt.
+    bool overlaps(size_t a, size_t b) const;
+
+    // Calls f(slotA, slotB) once for each pair of placed slots whose bounds are not apart
+    // (AreaShape::apart): every pair the exact test can find touching. The pairs come in no set order.
+    template <class F>
+    void forEachNearPair(F&& f) {
+        sortPlaced();
+        for (size_t i = 0; i < swept_.size(); ++i) {
+            const Swept& a = swept_[i];
+            // Sorted by left edge: once one area starts right of this one, all later ones do.
+            for (size_t j = i + 1; j < swept_.size() && !rightOf(swept_[j], a); ++j) {
+                if (!AreaShape::apart(a.bounds, swept_[j].bounds)) {
+                    f(a.slot, swept_[j].slot);
+                }
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        AreaShape shape;
+        b2AABB bounds{};
+    };
+    struct Swept {
+        b2AABB bounds;
+        size_t slot;
+    };
+
+    // The placed slots into swept_, by the left edge of their bounds.
+    void sortPlaced();
+    // The same margin as AreaShape::apart.
+    static bool rightOf(const Swept& x, const Swept& of) {
+        return of.bounds.upperBound.x + AreaShape::kSure < x.bounds.lowerBound.x;
+    }
+
+    std::vector<Entry> entries_;
+    // Whether each slot is placed, apart from its large entry so that a walk over the slots is cheap.
+    std::vector<uint8_t> placed_;
+    // Kept between passes so that sorting allocates nothing once it has grown.
+    std::vector<Swept> swept_;
+};
+
+} // namespace updraft
