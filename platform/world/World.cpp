@@ -7,6 +7,7 @@
 #include "platform/world/WorldSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace updraft {
@@ -360,17 +361,23 @@ void World::mergeAddedComponents() {
 }
 
 void World::indexStepping() {
-    steppingLive_.resize(stepping_.size());
+    steppingLive_.assign((stepping_.size() + kLiveBits - 1) / kLiveBits, 0);
     for (size_t i = 0; i < stepping_.size(); ++i) {
         stepping_[i]->stepSlot_ = i;
-        steppingLive_[i] = stepping_[i]->live_ ? 1 : 0;
+        setSteppingLive(i, stepping_[i]->live_);
     }
 }
 
 void World::markStepping(const Component& c) {
     if (c.stepSlot_ != Component::kNotStepping) {
-        steppingLive_[c.stepSlot_] = c.live_ ? 1 : 0;
+        setSteppingLive(c.stepSlot_, c.live_);
     }
+}
+
+void World::setSteppingLive(size_t slot, bool live) {
+    const uint64_t bit = uint64_t{1} << (slot % kLiveBits);
+    uint64_t& word = steppingLive_[slot / kLiveBits];
+    word = live ? word | bit : word & ~bit;
 }
 
 template <class Take>
@@ -411,15 +418,18 @@ void World::runFirstFrames() {
 }
 
 void World::runFrameSteps() {
-    uint64_t startSerial = activationSerial_;
-    size_t count = stepping_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (steppingLive_[i] == 0) {
-            continue;
-        }
-        Component* c = stepping_[i];
-        if (c->firstFrameDone_ && c->activationSerial_ <= startSerial) {
-            c->onFrame();
+    const uint64_t startSerial = activationSerial_;
+    const size_t words = steppingLive_.size();
+    for (size_t w = 0; w < words; ++w) {
+        uint64_t bits = steppingLive_[w];
+        while (bits != 0) {
+            const int bit = std::countr_zero(bits);
+            Component* c = stepping_[w * kLiveBits + static_cast<size_t>(bit)];
+            if (c->firstFrameDone_ && c->activationSerial_ <= startSerial) {
+                c->onFrame();
+            }
+            // A step may switch later components off: the rest of the word is read again.
+            bits = steppingLive_[w] & (~uint64_t{0} << bit << 1);
         }
     }
 }
@@ -516,7 +526,7 @@ void World::forgetComponent(Component* c) {
     std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
     if (c->stepSlot_ != Component::kNotStepping) {
         stepping_[c->stepSlot_] = nullptr;
-        steppingLive_[c->stepSlot_] = 0;
+        setSteppingLive(c->stepSlot_, false);
         c->stepSlot_ = Component::kNotStepping;
     }
     componentsDirty_ = true;

@@ -138,6 +138,7 @@ private:
     // Gives every stepping component its place in the list again and marks those that are live.
     void indexStepping();
     void markStepping(const Component& c);
+    void setSteppingLive(size_t slot, bool live);
     void changeScreen();
 
     static inline World* current_ = nullptr;
@@ -146,9 +147,10 @@ private:
     // Every component in step order, and those of them whose class has a per-frame step.
     std::vector<Component*> components_;
     std::vector<Component*> stepping_;
-    // For each place in stepping_, whether its component is live: most of the list are the parked
-    // objects of the pools, and the frame walk skips them here rather than reading each component.
-    std::vector<uint8_t> steppingLive_;
+    // One bit for each place in stepping_, set while its component is live: most of the list are the
+    // parked objects of the pools, and the frame walk skips them a word at a time without reading them.
+    std::vector<uint64_t> steppingLive_;
+    static constexpr size_t kLiveBits = 64;
     // Room for merging into each of the lists above, kept so that a merge allocates nothing once the
     // lists have grown to their size.
     std::vector<Component*> componentsRoom_;

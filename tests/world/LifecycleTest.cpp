@@ -284,7 +284,8 @@ TEST_F(Lifecycle, ObjectsParkedTakenOutDestroyedAndMadeStepExactlyWhileLive) {
         o->addComponent<Probe>(&log)->logFrames = true;
         objects.push_back(o);
     };
-    for (int i = 0; i < 40; ++i) {
+    // Enough objects for the live flags to span several words.
+    for (int i = 0; i < 200; ++i) {
         make();
     }
     for (int frame = 0; frame < 200; ++frame) {
@@ -292,7 +293,7 @@ TEST_F(Lifecycle, ObjectsParkedTakenOutDestroyedAndMadeStepExactlyWhileLive) {
             int r = roll(gen);
             if (r < 20) {
                 objects[i]->setActive(!objects[i]->activeSelf());
-            } else if (r < 23) {
+            } else if (r < 21) {
                 world.destroy(objects[i]);
                 objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i--));
             }
