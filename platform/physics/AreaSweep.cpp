@@ -1,13 +1,12 @@
 #include "platform/physics/AreaSweep.h"
 
-#include <algorithm>
-
 namespace updraft {
 
 AreaShape& AreaSweep::shape(size_t slot) {
     if (slot >= entries_.size()) {
         entries_.resize(slot + 1);
         placed_.resize(slot + 1);
+        listed_.resize(slot + 1);
     }
     return entries_[slot].shape;
 }
@@ -18,17 +17,36 @@ void AreaSweep::place(size_t slot) {
     placed_[slot] = e.bounds.IsValid() ? 1 : 0;
 }
 
+// Last pass's order, less the slots taken out since and with the newly placed ones after it: areas move
+// little from one pass to the next, so an insertion sort finds the list nearly in order.
 void AreaSweep::sortPlaced() {
-    swept_.clear();
+    size_t keep = 0;
+    for (const Swept& s : swept_) {
+        if (placed_[s.slot] != 0) {
+            swept_[keep++] = {entries_[s.slot].bounds, s.slot};
+        } else {
+            listed_[s.slot] = 0;
+        }
+    }
+    swept_.resize(keep);
     for (size_t slot = 0; slot < placed_.size(); ++slot) {
-        if (placed_[slot] != 0) {
+        if (placed_[slot] != 0 && listed_[slot] == 0) {
+            listed_[slot] = 1;
             swept_.push_back({entries_[slot].bounds, slot});
         }
     }
-    std::sort(swept_.begin(), swept_.end(), [](const Swept& x, const Swept& y) {
-        return x.bounds.lowerBound.x != y.bounds.lowerBound.x ? x.bounds.lowerBound.x < y.bounds.lowerBound.x
-                                                              : x.slot < y.slot;
-    });
+    insertionSort();
+}
+
+void AreaSweep::insertionSort() {
+    for (size_t i = 1; i < swept_.size(); ++i) {
+        const Swept s = swept_[i];
+        size_t j = i;
+        for (; j > 0 && sweptBefore(s, swept_[j - 1]); --j) {
+            swept_[j] = swept_[j - 1];
+        }
+        swept_[j] = s;
+    }
 }
 
 bool AreaSweep::overlaps(size_t a, size_t b) const {

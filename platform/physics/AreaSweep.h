@@ -56,8 +56,13 @@ private:
         size_t slot;
     };
 
-    // The placed slots into swept_, by the left edge of their bounds.
+    // The placed slots into swept_, by the left edge of their bounds, then by slot.
     void sortPlaced();
+    void insertionSort();
+    static bool sweptBefore(const Swept& x, const Swept& y) {
+        return x.bounds.lowerBound.x != y.bounds.lowerBound.x ? x.bounds.lowerBound.x < y.bounds.lowerBound.x
+                                                              : x.slot < y.slot;
+    }
     // The same margin as AreaShape::apart.
     static bool rightOf(const Swept& x, const Swept& of) {
         return of.bounds.upperBound.x + AreaShape::kSure < x.bounds.lowerBound.x;
@@ -66,8 +71,11 @@ private:
     std::vector<Entry> entries_;
     // Whether each slot is placed, apart from its large entry so that a walk over the slots is cheap.
     std::vector<uint8_t> placed_;
-    // Kept between passes so that sorting allocates nothing once it has grown.
+    // Kept between passes, in the order of the last one, so that sorting allocates nothing once it has
+    // grown and starts nearly in order.
     std::vector<Swept> swept_;
+    // Whether each slot is in swept_.
+    std::vector<uint8_t> listed_;
 };
 
 } // namespace updraft
