@@ -66,11 +66,6 @@ b2AABB AreaShape::bounds() const {
     return aabb;
 }
 
-bool AreaShape::apart(const b2AABB& a, const b2AABB& b) {
-    return a.upperBound.x + kSure < b.lowerBound.x || b.upperBound.x + kSure < a.lowerBound.x ||
-           a.upperBound.y + kSure < b.lowerBound.y || b.upperBound.y + kSure < a.lowerBound.y;
-}
-
 bool AreaShape::holds(const b2AABB& inner) const {
     if (kind_ != Kind::Box || transform_.q.s != 0.0f || transform_.q.c != 1.0f) {
         return false;

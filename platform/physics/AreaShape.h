@@ -32,7 +32,10 @@ public:
     // Quick answers the exact test would give too: two bounds further apart than any rounding, and an
     // unturned box with a shape's bounds well inside it. Both leave a margin of kSure.
     static constexpr float kSure = 1e-3f;
-    static bool apart(const b2AABB& a, const b2AABB& b);
+    static bool apart(const b2AABB& a, const b2AABB& b) {
+        return a.upperBound.x + kSure < b.lowerBound.x || b.upperBound.x + kSure < a.lowerBound.x ||
+               a.upperBound.y + kSure < b.lowerBound.y || b.upperBound.y + kSure < a.lowerBound.y;
+    }
     bool holds(const b2AABB& inner) const;
 
 private:

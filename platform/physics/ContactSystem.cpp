@@ -58,6 +58,9 @@ void ContactSystem::add(TriggerArea& area) {
 
 void ContactSystem::liveChanged(const TriggerArea& area) {
     live_[area.slot_] = area.isLive() ? 1 : 0;
+    if (!area.isLive()) {
+        areaSweep_->remove(area.slot_);
+    }
 }
 
 void ContactSystem::remove(TriggerArea& area) {
@@ -122,8 +125,6 @@ void ContactSystem::placeAreas() {
         if (live_[slot] != 0) {
             areas_[slot]->worldShape(areaSweep_->shape(slot));
             areaSweep_->place(slot);
-        } else {
-            areaSweep_->remove(slot);
         }
     }
 }

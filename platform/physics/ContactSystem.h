@@ -68,7 +68,8 @@ private:
 
     void add(TriggerArea& area);
     void remove(TriggerArea& area);
-    // The area went live or stopped being live.
+    // The area went live or stopped being live; one that stopped leaves the sweep at once, so that the
+    // pass has only the live areas to place.
     void liveChanged(const TriggerArea& area);
     void areaLeaving(TriggerArea& area);
 
