@@ -158,8 +158,8 @@ Vec3 WorldObject::position() const {
 }
 
 void WorldObject::setPosition(Vec3 worldPosition) {
-    localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
-    transformsChanged();
+    setTransformPart(localPosition_,
+                     parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float WorldObject::rotation() const {
@@ -167,8 +167,7 @@ float WorldObject::rotation() const {
 }
 
 void WorldObject::setRotation(float worldDegrees) {
-    localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
-    transformsChanged();
+    setTransformPart(localRotation_, parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec3 WorldObject::lossyScale() const {

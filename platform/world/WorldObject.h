@@ -3,6 +3,7 @@
 #include "platform/core/Vec3.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,20 +50,11 @@ public:
 
     // Transform.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) {
-        localPosition_ = p;
-        transformsChanged();
-    }
+    void setLocalPosition(Vec3 p) { setTransformPart(localPosition_, p); }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        transformsChanged();
-    }
+    void setLocalRotation(float degrees) { setTransformPart(localRotation_, degrees); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) {
-        localScale_ = s;
-        transformsChanged();
-    }
+    void setLocalScale(Vec3 s) { setTransformPart(localScale_, s); }
 
     Vec3 position() const;
     void setPosition(Vec3 worldPosition);
@@ -144,6 +136,15 @@ private:
     void transformsChanged() {
         cachedStamp_ = 0;
         ++transformEpoch_;
+    }
+    // A write that leaves the transform bit for bit as it was (an animation holding a pose, a follower
+    // that is already there) keeps every cached world transform.
+    template <class T>
+    void setTransformPart(T& part, T value) {
+        if (std::memcmp(&part, &value, sizeof(T)) != 0) {
+            part = value;
+            transformsChanged();
+        }
     }
     static inline uint64_t transformEpoch_ = 1;
     static inline uint64_t lastStamp_ = 0;
