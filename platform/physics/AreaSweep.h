@@ -11,9 +11,10 @@
 namespace updraft {
 
 // The broadphase of the contact pass: the placed shape of every live area, by slot. Each pass the placed
-// areas are sorted by the left edge of their bounds and swept from left to right, so that only areas
-// whose bounds come near each other are tested exactly. A level has a few dozen live areas at most, most
-// of them moving every frame, which a sort of their bounds serves better than a tree kept up to date.
+// areas are sorted by the bottom edge of their bounds and swept upwards, so that only areas whose bounds
+// come near each other are tested exactly; the play area is taller than it is wide, so its areas lie
+// further apart up the screen than across it. A level has a few dozen live areas at most, most of them
+// moving every frame, which a sort of their bounds serves better than a tree kept up to date.
 class AreaSweep {
 public:
     // The shape of a slot, to be filled in before place().
@@ -37,8 +38,8 @@ public:
         sortPlaced();
         for (size_t i = 0; i < swept_.size(); ++i) {
             const Swept& a = swept_[i];
-            // Sorted by left edge: once one area starts right of this one, all later ones do.
-            for (size_t j = i + 1; j < swept_.size() && !rightOf(swept_[j], a); ++j) {
+            // Sorted by bottom edge: once one area starts above this one, all later ones do.
+            for (size_t j = i + 1; j < swept_.size() && !above(swept_[j], a); ++j) {
                 if (!AreaShape::apart(a.bounds, swept_[j].bounds)) {
                     f(a.slot, swept_[j].slot);
                 }
@@ -56,16 +57,16 @@ private:
         size_t slot;
     };
 
-    // The placed slots into swept_, by the left edge of their bounds, then by slot.
+    // The placed slots into swept_, by the bottom edge of their bounds, then by slot.
     void sortPlaced();
     void insertionSort();
     static bool sweptBefore(const Swept& x, const Swept& y) {
-        return x.bounds.lowerBound.x != y.bounds.lowerBound.x ? x.bounds.lowerBound.x < y.bounds.lowerBound.x
+        return x.bounds.lowerBound.y != y.bounds.lowerBound.y ? x.bounds.lowerBound.y < y.bounds.lowerBound.y
                                                               : x.slot < y.slot;
     }
     // The same margin as AreaShape::apart.
-    static bool rightOf(const Swept& x, const Swept& of) {
-        return of.bounds.upperBound.x + AreaShape::kSure < x.bounds.lowerBound.x;
+    static bool above(const Swept& x, const Swept& of) {
+        return of.bounds.upperBound.y + AreaShape::kSure < x.bounds.lowerBound.y;
     }
 
     std::vector<Entry> entries_;
