@@ -15,10 +15,15 @@ void AreaSweep::place(size_t slot) {
     Entry& e = entries_[slot];
     e.bounds = e.shape.bounds();
     placed_[slot] = e.bounds.IsValid() ? 1 : 0;
+    if (placed_[slot] != 0 && listed_[slot] == 0) {
+        listed_[slot] = 1;
+        swept_.push_back({e.bounds, slot});
+    }
 }
 
-// Last pass's order, less the slots taken out since and with the newly placed ones after it: areas move
-// little from one pass to the next, so an insertion sort finds the list nearly in order.
+// Last pass's order, less the slots taken out since and with the newly placed ones after it (place()
+// lists them): areas move little from one pass to the next, so an insertion sort finds the list nearly
+// in order.
 void AreaSweep::sortPlaced() {
     size_t keep = 0;
     for (const Swept& s : swept_) {
@@ -29,12 +34,6 @@ void AreaSweep::sortPlaced() {
         }
     }
     swept_.resize(keep);
-    for (size_t slot = 0; slot < placed_.size(); ++slot) {
-        if (placed_[slot] != 0 && listed_[slot] == 0) {
-            listed_[slot] = 1;
-            swept_.push_back({entries_[slot].bounds, slot});
-        }
-    }
     insertionSort();
 }
 

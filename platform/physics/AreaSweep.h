@@ -70,7 +70,7 @@ private:
     }
 
     std::vector<Entry> entries_;
-    // Whether each slot is placed, apart from its large entry so that a walk over the slots is cheap.
+    // Whether each slot is placed, apart from its large entry.
     std::vector<uint8_t> placed_;
     // Kept between passes, in the order of the last one, so that sorting allocates nothing once it has
     // grown and starts nearly in order.

@@ -49,7 +49,7 @@ void ContactSystem::add(TriggerArea& area) {
         areas_[slot] = &area;
     } else {
         areas_.push_back(&area);
-        live_.push_back(0);
+        livePlace_.push_back(kNotLive);
     }
     area.system_ = this;
     area.slot_ = slot;
@@ -57,16 +57,30 @@ void ContactSystem::add(TriggerArea& area) {
 }
 
 void ContactSystem::liveChanged(const TriggerArea& area) {
-    live_[area.slot_] = area.isLive() ? 1 : 0;
-    if (!area.isLive()) {
-        areaSweep_->remove(area.slot_);
+    const size_t slot = area.slot_;
+    if (area.isLive() && livePlace_[slot] == kNotLive) {
+        livePlace_[slot] = liveSlots_.size();
+        liveSlots_.push_back(slot);
+    } else if (!area.isLive()) {
+        notLive(slot);
     }
 }
 
+void ContactSystem::notLive(size_t slot) {
+    areaSweep_->remove(slot);
+    const size_t place = livePlace_[slot];
+    if (place == kNotLive) {
+        return;
+    }
+    liveSlots_[place] = liveSlots_.back();
+    livePlace_[liveSlots_[place]] = place;
+    liveSlots_.pop_back();
+    livePlace_[slot] = kNotLive;
+}
+
 void ContactSystem::remove(TriggerArea& area) {
-    areaSweep_->remove(area.slot_);
+    notLive(area.slot_);
     areas_[area.slot_] = nullptr;
-    live_[area.slot_] = 0;
     freeSlots_.push_back(area.slot_);
     area.system_ = nullptr;
     endPairsWith(area, touching_, false);
@@ -121,11 +135,9 @@ void ContactSystem::endPairsOfGoneAreas() {
 }
 
 void ContactSystem::placeAreas() {
-    for (size_t slot = 0; slot < areas_.size(); ++slot) {
-        if (live_[slot] != 0) {
-            areas_[slot]->worldShape(areaSweep_->shape(slot));
-            areaSweep_->place(slot);
-        }
+    for (size_t slot : liveSlots_) {
+        areas_[slot]->worldShape(areaSweep_->shape(slot));
+        areaSweep_->place(slot);
     }
 }
 

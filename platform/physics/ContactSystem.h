@@ -71,6 +71,7 @@ private:
     // The area went live or stopped being live; one that stopped leaves the sweep at once, so that the
     // pass has only the live areas to place.
     void liveChanged(const TriggerArea& area);
+    void notLive(size_t slot);
     void areaLeaving(TriggerArea& area);
 
     void endPairsOfGoneAreas();
@@ -93,9 +94,11 @@ private:
 
     std::unique_ptr<AreaSweep> areaSweep_;
     std::vector<TriggerArea*> areas_;
-    // For each slot, whether its area is live: most slots hold the areas of parked pool objects, and
-    // the pass skips them here rather than reading each area.
-    std::vector<uint8_t> live_;
+    // The slots of the live areas, in no set order, and for each slot its place in that list: most
+    // slots hold the areas of parked pool objects, which the pass does not even walk past.
+    std::vector<size_t> liveSlots_;
+    std::vector<size_t> livePlace_;
+    static constexpr size_t kNotLive = SIZE_MAX;
     std::vector<size_t> freeSlots_;
     // Sorted by the serials of their areas.
     std::vector<Pair> touching_;
