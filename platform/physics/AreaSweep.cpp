@@ -2,13 +2,11 @@
 
 namespace updraft {
 
-AreaShape& AreaSweep::shape(size_t slot) {
-    if (slot >= entries_.size()) {
-        entries_.resize(slot + 1);
-        placed_.resize(slot + 1);
-        listed_.resize(slot + 1);
-    }
-    return entries_[slot].shape;
+void AreaSweep::setSlots(size_t count) {
+    entries_.resize(count);
+    placed_.resize(count);
+    listed_.resize(count);
+    swept_.reserve(entries_.capacity());
 }
 
 void AreaSweep::place(size_t slot) {

@@ -17,17 +17,14 @@ namespace updraft {
 // moving every frame, which a sort of their bounds serves better than a tree kept up to date.
 class AreaSweep {
 public:
+    // Room for this many slots, made as areas join, so that placing and sweeping them allocates nothing.
+    void setSlots(size_t count);
     // The shape of a slot, to be filled in before place().
-    AreaShape& shape(size_t slot);
+    AreaShape& shape(size_t slot) { return entries_[slot].shape; }
     // Places the slot's shape. A shape whose bounds are not finite is taken out instead, so it touches
     // nothing.
     void place(size_t slot);
-    void remove(size_t slot) {
-        if (slot < placed_.size()) {
-            placed_[slot] = 0;
-        }
-    }
-    bool placed(size_t slot) const { return slot < placed_.size() && placed_[slot] != 0; }
+    void remove(size_t slot) { placed_[slot] = 0; }
     // The exact test, spared where the two shapes' bounds settle it beyond doubt.
     bool overlaps(size_t a, size_t b) const;
 

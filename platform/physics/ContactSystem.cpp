@@ -50,6 +50,8 @@ void ContactSystem::add(TriggerArea& area) {
     } else {
         areas_.push_back(&area);
         livePlace_.push_back(kNotLive);
+        liveSlots_.reserve(areas_.capacity());
+        areaSweep_->setSlots(areas_.size());
     }
     area.system_ = this;
     area.slot_ = slot;
