@@ -361,6 +361,8 @@ void World::mergeAddedComponents() {
 }
 
 void World::indexStepping() {
+    // Room for as many bits as the list has room for, so that they grow only when the list grows.
+    steppingLive_.reserve((stepping_.capacity() + kLiveBits - 1) / kLiveBits);
     steppingLive_.assign((stepping_.size() + kLiveBits - 1) / kLiveBits, 0);
     for (size_t i = 0; i < stepping_.size(); ++i) {
         stepping_[i]->stepSlot_ = i;
