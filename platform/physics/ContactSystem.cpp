@@ -21,6 +21,12 @@ ContactSystem::ContactSystem() : areaSweep_(std::make_unique<AreaSweep>()) {
     if (current_ == nullptr) {
         current_ = this;
     }
+    // Room for more pairs than a busy level ever has at once, so that the pass does not grow in play.
+    constexpr size_t kPairs = 256;
+    for (std::vector<Pair>* pairs : {&touching_, &found_, &merged_, &ended_}) {
+        pairs->reserve(kPairs);
+    }
+    events_.reserve(2 * kPairs);
 }
 
 ContactSystem::~ContactSystem() {
