@@ -16,11 +16,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace updraft::bench {
 namespace {
 
 constexpr int kMenu = 1;
+constexpr std::chrono::milliseconds kServerSettles{250};
 
 double msSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -63,6 +65,9 @@ void BM_ColdStart(benchmark::State& state) {
         Services::reset();
         app.reset();
         PrefStore::setCurrent(nullptr);
+        // An X server resets itself when its last client leaves, for some 40 ms; a game started cold
+        // meets a server long done with that, so the next start waits for it, untimed.
+        std::this_thread::sleep_for(kServerSettles);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["open_ms"] = openMs / n;
