@@ -21,8 +21,8 @@ namespace updraft {
 namespace {
 
 constexpr uint64_t kUnusedFrames = 120;
-// Entries made with the cache: a busy level keeps about 200 rasters at once, most of them turns of its
-// diamonds, each with a few dozen pieces.
+// Entries made with the cache: a busy level keeps well over a hundred rasters at once, most of them turns of
+// its diamonds, each with a few dozen pieces.
 constexpr int kSpareEntries = 256;
 constexpr size_t kPiecesRoom = 48;
 // Rasters a frame must lack before they are made ahead on several threads.
