@@ -195,11 +195,12 @@ void SdlRenderer::setColor(SDL_Texture* t, Color c) {
 // The frame's sprites and images are looked over before anything is drawn, so that the rasters they
 // lack are made together (a screen's first frame lacks them all).
 void SdlRenderer::wantRasters() {
-    for (const WorldItem& item : worldItems_) {
-        Placed p;
-        if (item.sprite == nullptr || !place(*item.sprite, p)) {
+    for (WorldItem& item : worldItems_) {
+        item.shown = item.sprite != nullptr && place(*item.sprite, item.placed);
+        if (!item.shown) {
             continue;
         }
+        const Placed& p = item.placed;
         const std::string& name = item.sprite->sprite.name();
         if (!(p.angle == 0.0f && alike(p.now, item.sprite->drawn) &&
               svgs_.wantExact(name, p.now.w, p.now.h, p.now.rgba, p.now.flip))) {
@@ -223,7 +224,9 @@ void SdlRenderer::wantRasters() {
 void SdlRenderer::drawWorld() {
     for (const WorldItem& item : worldItems_) {
         if (item.sprite != nullptr) {
-            drawSprite(*item.sprite);
+            if (item.shown) {
+                drawSprite(*item.sprite, item.placed);
+            }
         } else {
             fillBackdrop();
             drawParticles(*item.effect);
@@ -263,11 +266,7 @@ bool SdlRenderer::place(const Sprite& sprite, Placed& out) {
     return true;
 }
 
-void SdlRenderer::drawSprite(const Sprite& sprite) {
-    Placed p;
-    if (!place(sprite, p)) {
-        return;
-    }
+void SdlRenderer::drawSprite(const Sprite& sprite, const Placed& p) {
     if (p.angle == 0.0f && drawnAlike(sprite, p.now) && drawExact(sprite, p.dst)) {
         return;
     }

@@ -48,11 +48,21 @@ public:
     void resetCaches();
 
 private:
+    // Where and how a sprite is drawn this frame.
+    struct Placed {
+        SDL_FRect dst;
+        float angle;
+        int flip;
+        Sprite::Drawn now;
+    };
     struct WorldItem {
         int order;
         size_t index;
         const Sprite* sprite;
         const ParticleEffect* effect;
+        // A sprite's place, worked out once a frame before the rasters it lacks are made.
+        bool shown = false;
+        Placed placed{};
     };
 
     void beginFrame();
@@ -60,17 +70,11 @@ private:
     void collect(const WorldObject& object);
     void drawWorld();
     // Where and how a sprite is drawn this frame; false when it is not drawn at all.
-    struct Placed {
-        SDL_FRect dst;
-        float angle;
-        int flip;
-        Sprite::Drawn now;
-    };
     bool place(const Sprite& sprite, Placed& out);
     // The shade and the box an image is drawn with; false when it is not drawn at all.
     bool place(const Image& image, const UIRect& rect, Color& color, SDL_FRect& dst);
     void wantRasters();
-    void drawSprite(const Sprite& sprite);
+    void drawSprite(const Sprite& sprite, const Placed& p);
     // True when a sprite drawn as `now` may use the raster of exactly its size it was last drawn with.
     static bool alike(const Sprite::Drawn& now, const Sprite::Drawn& last);
     // Notes how the sprite is drawn now; true when it was drawn alike the last time.

@@ -208,8 +208,8 @@ SDL_Texture* SvgCache::texture(const std::string& name, float w, float h) {
     if (sprite < 0) {
         return nullptr;
     }
-    const Key key = textureKey(sprite, w, h);
-    return findOrMake(name, key);
+    const Entry* e = findOrMake(name, textureKey(sprite, w, h));
+    return e != nullptr ? e->texture : nullptr;
 }
 
 SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgba, int flip,
@@ -219,16 +219,19 @@ SDL_Texture* SvgCache::exact(const std::string& name, int w, int h, uint32_t rgb
         return nullptr;
     }
     const Key key{sprite, w, h, rgba, flip, Kind::Exact};
-    SDL_Texture* t = findOrMake(name, key);
-    if (t != nullptr && pieces != nullptr) {
-        *pieces = &findEntry(key)->pieces;
+    const Entry* e = findOrMake(name, key);
+    if (e == nullptr) {
+        return nullptr;
     }
-    return t;
+    if (pieces != nullptr) {
+        *pieces = &e->pieces;
+    }
+    return e->texture;
 }
 
-SDL_Texture* SvgCache::findOrMake(const std::string& name, const Key& key) {
-    if (SDL_Texture* t = find(key)) {
-        return t;
+SvgCache::Entry* SvgCache::findOrMake(const std::string& name, const Key& key) {
+    if (Entry* e = findEntry(key); e != nullptr && e->texture != nullptr) {
+        return e;
     }
     Wanted made{key, nullptr, false};
     make(made);
@@ -302,22 +305,24 @@ void SvgCache::makeWanted() {
     wanted_.clear();
 }
 
-SDL_Texture* SvgCache::stretched(const std::string& name, float w, float h, bool forTurning) {
+// The raster texture() gives for w x h, stretched to the whole pixels SDL's software renderer cuts
+// w x h down to; false when the sprite is unknown or the size out of range.
+bool SvgCache::stretchedKey(const std::string& name, float w, float h, Kind kind, Key& key) {
     const int sprite = spriteOf(name);
     const auto fits = [](float side) { return side >= 1.0f && side <= static_cast<float>(kMaxSide); };
     if (sprite < 0 || !fits(w) || !fits(h)) {
-        return nullptr;
+        return false;
     }
     const Key from = textureKey(sprite, w, h);
-    // Whole pixels as SDL's software renderer cuts a drawn rectangle down to them.
-    const Key key{sprite,
-                  static_cast<int>(w),
-                  static_cast<int>(h),
-                  0,
-                  0,
-                  forTurning ? Kind::StretchedToTurn : Kind::Stretched,
-                  from.w,
-                  from.h};
+    key = {sprite, static_cast<int>(w), static_cast<int>(h), 0, 0, kind, from.w, from.h};
+    return true;
+}
+
+SDL_Texture* SvgCache::stretched(const std::string& name, float w, float h, bool forTurning) {
+    Key key{};
+    if (!stretchedKey(name, w, h, forTurning ? Kind::StretchedToTurn : Kind::Stretched, key)) {
+        return nullptr;
+    }
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         keep(key, Entry{nullptr, frame_});
@@ -366,14 +371,10 @@ SDL_Texture* SvgCache::makeStretched(const Key& key, Entry& entry) {
 
 SDL_Texture* SvgCache::turned(const std::string& name, const SDL_FRect& at, double angle, int flip, int& dx,
                               int& dy, const std::vector<RasterPieces::Piece>*& pieces) {
-    const int sprite = spriteOf(name);
-    if (sprite < 0 || at.w < 1.0f || at.h < 1.0f || at.w > static_cast<float>(kMaxSide) ||
-        at.h > static_cast<float>(kMaxSide)) {
+    Key key{};
+    if (!stretchedKey(name, at.w, at.h, Kind::StretchedToTurn, key)) {
         return nullptr;
     }
-    const Key from = textureKey(sprite, at.w, at.h);
-    Key key{sprite, static_cast<int>(at.w), static_cast<int>(at.h), 0, 0, Kind::StretchedToTurn, from.w,
-            from.h};
     const Entry* source = findEntry(key);
     if (source == nullptr || source->pixels == nullptr) {
         return nullptr;
@@ -388,8 +389,7 @@ SDL_Texture* SvgCache::turned(const std::string& name, const SDL_FRect& at, doub
         if (!askedBefore(key)) {
             return nullptr;
         }
-        keep(key, Entry{nullptr, frame_});
-        entry = findEntry(key);
+        entry = &keep(key, Entry{nullptr, frame_});
         makeTurned(key, *source->pixels, at, angle, *entry);
     }
     dx = entry->dx;
@@ -468,11 +468,6 @@ void SvgCache::makeTurned(const Key& key, const SDL_Surface& stretched, const SD
     SDL_FreeSurface(canvas);
 }
 
-SDL_Texture* SvgCache::find(const Key& key) {
-    Entry* e = findEntry(key);
-    return e != nullptr ? e->texture : nullptr;
-}
-
 SvgCache::Entry* SvgCache::findEntry(const Key& key) {
     auto it = textures_.find(key);
     if (it == textures_.end()) {
@@ -520,7 +515,7 @@ SDL_Texture* SvgCache::makeTexture(const Key& key, SDL_Surface* surface, bool op
     return t;
 }
 
-SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
+SvgCache::Entry* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
     if (key.kind == Kind::Exact) {
         RasterPieces::find(surface, pieces_);
     }
@@ -532,19 +527,19 @@ SDL_Texture* SvgCache::keep(const Key& key, SDL_Surface* surface, bool opaque) {
         }
     }
     SDL_Texture* t = makeTexture(key, surface, opaque);
-    if (t != nullptr) {
-        keep(key, Entry{t, frame_});
+    if (t == nullptr) {
+        return nullptr;
     }
-    if (Entry* e = t != nullptr && key.kind == Kind::Exact ? findEntry(key) : nullptr) {
-        e->pieces.assign(pieces_.begin(), pieces_.end());
+    Entry& e = keep(key, Entry{t, frame_});
+    if (key.kind == Kind::Exact) {
+        e.pieces.assign(pieces_.begin(), pieces_.end());
     }
-    return t;
+    return &e;
 }
 
-void SvgCache::keep(const Key& key, const Entry& e) {
+SvgCache::Entry& SvgCache::keep(const Key& key, const Entry& e) {
     if (spareEntries_.empty()) {
-        textures_.emplace(key, e);
-        return;
+        return textures_.emplace(key, e).first->second;
     }
     Textures::node_type entry = std::move(spareEntries_.back());
     spareEntries_.pop_back();
@@ -554,7 +549,7 @@ void SvgCache::keep(const Key& key, const Entry& e) {
     room.clear();
     entry.mapped() = e;
     entry.mapped().pieces = std::move(room);
-    textures_.insert(std::move(entry));
+    return textures_.insert(std::move(entry)).position->second;
 }
 
 void SvgCache::release(Entry& e) {

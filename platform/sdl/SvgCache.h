@@ -129,10 +129,10 @@ private:
 
     // The sprite's number, with its size read on first use; -1 when it cannot be read.
     int spriteOf(const std::string& name);
-    SDL_Texture* find(const Key& key);
     Entry* findEntry(const Key& key);
-    SDL_Texture* findOrMake(const std::string& name, const Key& key);
+    Entry* findOrMake(const std::string& name, const Key& key);
     Key textureKey(int sprite, float w, float h) const;
+    bool stretchedKey(const std::string& name, float w, float h, Kind kind, Key& key);
     void addWanted(const Key& key);
     // The raster for the key with its pixels ready for a texture; touches nothing but the sprite's text.
     void make(Wanted& wanted) const;
@@ -146,8 +146,8 @@ private:
     bool askedBefore(const Key& key);
     // Makes a texture of the surface (freeing it) and keeps it under the key; an exact raster with its
     // pieces, and in the target's format when it is wholly opaque.
-    SDL_Texture* keep(const Key& key, SDL_Surface* surface, bool opaque);
-    void keep(const Key& key, const Entry& entry);
+    Entry* keep(const Key& key, SDL_Surface* surface, bool opaque);
+    Entry& keep(const Key& key, const Entry& entry);
     void stockSpareEntries();
     SDL_Texture* makeTexture(const Key& key, SDL_Surface* surface, bool opaque);
     std::string pathOf(const std::string& name) const;
